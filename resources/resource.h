@@ -1,0 +1,79 @@
+// The ids of resources and controls. Macros, because the resource compiler reads them too.
+#pragma once
+
+// Dialog templates
+#define IDD_ADD_CONTACT 7
+#define IDD_PREFERENCES 106
+#define IDD_SEND_MESSAGE 113
+#define IDD_PROFILE 114
+#define IDD_INVITE 115
+#define IDD_CALL 116
+#define IDD_ASK_AUTH 117
+#define IDD_OWN_TEXT 118
+
+// PNG images
+#define IDP_PLUGIN_LARGE 122
+#define IDP_PLUGIN_SMALL 123
+#define IDP_INVISIBLE 137
+#define IDP_NA 138
+#define IDP_DND 139
+#define IDP_OFFLINE 140
+#define IDP_ONLINE 141
+#define IDP_AWAY 142
+#define IDP_SKYPEME 143
+
+// Bitmaps: the buttons of a call entry
+#define IDB_ANSWER 132
+#define IDB_HANG_UP 133
+#define IDB_HOLD 135
+
+// Controls of several dialogs
+#define IDC_STATIC (-1)
+#define IDC_CHOICE 1008
+#define IDC_TEXT 1011
+
+// Prompts
+#define IDC_ASK_AUTH_LABEL 1037
+#define IDC_INVITE_LABEL 1038
+#define IDC_CALL_LABEL 1039
+#define IDC_OWN_TEXT_LABEL 1040
+#define IDC_SEND_LABEL 1041
+
+// Profile
+#define IDC_PROFILE_SEX 1014
+#define IDC_PROFILE_LANGUAGE 1015
+#define IDC_PROFILE_COUNTRY 1016
+#define IDC_PROFILE_STATE 1017
+#define IDC_PROFILE_CITY 1018
+#define IDC_PROFILE_OFFICE 1019
+#define IDC_PROFILE_HOME 1020
+#define IDC_PROFILE_MOBILE 1021
+#define IDC_PROFILE_BIRTHDAY 1022
+#define IDC_BIRTHDAY_LABEL 1028
+#define IDC_SEX_LABEL 1029
+#define IDC_LANGUAGE_LABEL 1030
+#define IDC_COUNTRY_LABEL 1031
+#define IDC_STATE_LABEL 1032
+#define IDC_CITY_LABEL 1033
+#define IDC_OFFICE_LABEL 1034
+#define IDC_HOME_LABEL 1035
+#define IDC_MOBILE_LABEL 1036
+
+// Preferences page
+#define IDC_AUTO_START 1001
+#define IDC_AUTO_STOP 1002
+#define IDC_DEBUG_MODE 1005
+#define IDC_CHECK_INSTALLED 1006
+#define IDC_RECONNECT 1007
+#define IDC_MESSAGE_ON_CRASH 1009
+#define IDC_CATCH_MESSAGES 1010
+#define IDC_KEEP_INVISIBLE 1011
+#define IDC_WINDOW_ON_CALL 1012
+#define IDC_IMPORT_SKYPEOUT 1013
+#define IDC_CHECK_UPDATES 1014
+#define IDC_POPUP_ON_START 1015
+#define IDC_CHECK_NOW 1024
+#define IDC_DOUBLE_CLICK_LABEL 1027
+
+// Add-contact page
+#define IDC_ADD_CONTACT 1024
