@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace quorvane {
+
+// Sends to another program's window without letting that program freeze this one. A window that
+// has let one send time out counts as hung, and costs next to nothing until it responds again.
+class HangGuard {
+ public:
+  // Synchronous, and re-entrant like SendMessage. Returns 0 if the window is gone or hangs.
+  DWORD_PTR send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Checks on a hung window, briefly and not too often.
+  bool stillHangs(HWND window);
+
+  bool sawHang() const { return hung_; }
+
+  // The window has shown by itself that it is alive.
+  void reset() { hung_ = false; }
+
+ private:
+  bool hung_ = false;
+  std::optional<DWORD> lastProbeTime_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,260 @@
+// The handshake:
+//
+//   plug-in  "SkypeControlAPIDiscover"  to all windows, wParam = apiWindow
+//   Skype    "SkypeControlAPIAttach"    to apiWindow,   wParam = skypeWindow, lParam = status
+//
+// From then on both sides send NUL-terminated texts as WM_COPYDATA, naming their window in wParam.
+#include "skype/link.h"
+
+#include <cstring>
+#include <utility>
+
+#include "core/debug_log.h"
+#include "core/host.h"
+#include "host/account.h"
+#include "host/alerts.h"
+#include "skype/api_window.h"
+#include "skype/console.h"
+#include "skype/dispatcher.h"
+#include "skype/hang_guard.h"
+#include "skype/link_event.h"
+#include "skype/link_timer.h"
+#include "skype/process.h"
+#include "skype/sender.h"
+
+namespace quorvane {
+namespace {
+
+enum class AttachStatus : LPARAM {
+  Attached = 0,
+  PendingAuthorization = 1,
+  Refused = 2,
+  NotAvailable = 3,
+  AvailableAgain = 0x8001,
+};
+
+constexpr UINT kBroadcastTimeoutMs = 2000;
+
+// A renewal attaches again to a Skype whose window is still there. The queries that follow can fail
+// just like the command that caused it, so renewals are rationed or they would never end.
+class RenewalRation {
+ public:
+  bool take() {
+    const DWORD now = GetTickCount();
+    if (now - periodStart_ >= kPeriodMs) taken_ = 0;
+    if (taken_ == kPerPeriod) return false;
+    if (taken_++ == 0) periodStart_ = now;
+    return true;
+  }
+
+ private:
+  static constexpr int kPerPeriod = 2;
+  static constexpr DWORD kPeriodMs = 30'000;
+
+  DWORD periodStart_ = 0;
+  int taken_ = 0;
+};
+
+UINT discoverMessage = 0;
+UINT attachMessage = 0;
+HWND skypeWindow = nullptr;
+
+LinkEvent attachEvent;    // Skype has answered the discovery, or has sent a notification.
+LinkEvent answeredEvent;  // Skype has sent a notification since it attached.
+LinkTimer timer;
+HangGuard hangGuard;
+RenewalRation renewals;
+
+bool reconnectFlag = false;        // A failure has led to a discovery since the last log-in.
+bool discovering = false;          // A broadcast awaits its answer.
+bool rediscoverAfterHang = false;  // A hung Skype would miss the broadcast, so it is put off.
+
+void setTimer(TIMERPROC procedure) {
+  // The host may have stopped the plug-in during a send.
+  if (apiWindow) timer.set(hostWindow(), procedure);
+}
+
+// Nobody has answered the discovery in time.
+void CALLBACK skypeStartTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  timer.kill();
+  discovering = false;
+  // Forgotten only now, or every command of the burst that met the loss would raise an alert.
+  if (!IsWindow(skypeWindow)) skypeWindow = nullptr;
+  if (attachEvent.isClear()) startSkypeIfAllowed();
+}
+
+void discover(bool evenIfAttached) {
+  debugLog("connectToSkype");
+  if (!IsWindow(skypeWindow)) attachEvent.reset();
+  if (apiWindow && (evenIfAttached || attachEvent.isClear())) {
+    answeredEvent.reset();
+    discovering = true;
+    SendMessageTimeoutA(HWND_BROADCAST, discoverMessage, reinterpret_cast<WPARAM>(apiWindow), 0,
+                        SMTO_ABORTIFHUNG, kBroadcastTimeoutMs, nullptr);
+    if (discovering) setTimer(skypeStartTimerProc);
+  }
+  debugLog("//connectToSkype");
+}
+
+void rediscover() {
+  if (discovering) return;
+  if (!IsWindow(skypeWindow)) {
+    connectToSkype();
+  } else if (hangGuard.sawHang()) {
+    rediscoverAfterHang = true;
+  } else if (renewals.take()) {
+    discover(/*evenIfAttached=*/true);
+  }
+}
+
+void rediscoverIfHangIsOver() {
+  if (!hangGuard.sawHang() && std::exchange(rediscoverAfterHang, false)) rediscover();
+}
+
+void CALLBACK attachCheckTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  timer.kill();
+  if (answeredEvent.isClear()) rediscover();
+}
+
+void onAttached(HWND window) {
+  if (!discovering && !answeredEvent.isClear()) return;
+  skypeWindow = window;
+  discovering = false;
+  rediscoverAfterHang = false;
+  hangGuard.reset();
+  attachEvent.set();
+  answeredEvent.reset();
+  setTimer(attachCheckTimerProc);
+
+  sendCommand("GET SKYPEVERSION");
+  sendCommand("GET CURRENTUSERHANDLE");
+  sendCommand("GET CONNSTATUS");
+}
+
+void onAttachStatus(AttachStatus status, HWND window) {
+  switch (status) {
+    case AttachStatus::Attached:
+      return onAttached(window);
+    case AttachStatus::PendingAuthorization:
+      return attachEvent.set();
+    case AttachStatus::Refused:
+      return raiseStatusAlert("connectionRefused");
+    case AttachStatus::NotAvailable:
+      return raiseStatusAlert("skypeApiNotAvailable");
+    case AttachStatus::AvailableAgain:
+      return connectToSkype();
+  }
+}
+
+bool onCopyData(HWND sender, const COPYDATASTRUCT* data) {
+  if (!skypeWindow || sender != skypeWindow || !data) return false;
+  attachEvent.set();
+  answeredEvent.set();
+  hangGuard.reset();
+
+  const auto* bytes = static_cast<const char*>(data->lpData);
+  const std::string text = bytes ? std::string(bytes, strnlen(bytes, data->cbData)) : "";
+  messageDansConsole(text);
+  parseMessage(text);
+  rediscoverIfHangIsOver();
+  return true;
+}
+
+LRESULT CALLBACK skypeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto sender = reinterpret_cast<HWND>(wParam);
+  if (message == WM_COPYDATA) return onCopyData(sender, reinterpret_cast<COPYDATASTRUCT*>(lParam));
+  if (message == attachMessage) {
+    onAttachStatus(static_cast<AttachStatus>(lParam), sender);
+    return 1;
+  }
+  if (message == WM_DESTROY) {
+    apiWindow = nullptr;
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void openWindowAndConnect() {
+  debugLog("initRegister 1");
+  if (!createWindowClass(skypeWindowProc)) return;
+  debugLog("initRegister 2");
+  if (!createApiWindow()) return;
+  debugLog("initRegister 3");
+  connectToSkype();
+  debugLog("initRegister 4");
+}
+
+void abandonHandshake() {
+  timer.kill();
+  discovering = false;
+  rediscoverAfterHang = false;
+}
+
+}  // namespace
+
+void createLinkEvents() {
+  attachEvent.create();
+  answeredEvent.create();
+}
+
+void initRegister() {
+  debugLog("initRegister");
+  attachMessage = RegisterWindowMessageA("SkypeControlAPIAttach");
+  discoverMessage = RegisterWindowMessageA("SkypeControlAPIDiscover");
+  reconnectFlag = false;
+  renewals = {};
+  if (attachMessage && discoverMessage) openWindowAndConnect();
+  debugLog("//initRegister");
+}
+
+void closeSkypeLink() {
+  debugLog("fin");
+  abandonHandshake();
+  destroyApiWindow();
+  destroyWindowClass();
+}
+
+void closeLinkEvents() {
+  attachEvent.close();
+  answeredEvent.close();
+}
+
+bool isLinkOpen() { return attachEvent.exists(); }
+
+bool isAttached() { return skypeWindow != nullptr; }
+
+void connectToSkype() { discover(/*evenIfAttached=*/false); }
+
+void reconnect() {
+  reconnectFlag = true;
+  rediscover();
+}
+
+void reconnectOnce() {
+  if (!reconnectFlag) reconnect();
+}
+
+void noteSkypeAnswered() { answeredEvent.set(); }
+
+void noteSkypeOnline() { reconnectFlag = false; }
+
+void disconnectToSkype() {
+  debugLog("disconnectToSkype");
+  abandonHandshake();
+  HWND window = std::exchange(skypeWindow, nullptr);
+  if (settings.skypeAutoStop) closeSkype(window);
+  updateConnection("Offline");
+}
+
+bool transmitToSkype(const std::string& command) {
+  if (hangGuard.stillHangs(skypeWindow)) return false;
+  rediscoverIfHangIsOver();
+
+  COPYDATASTRUCT data{.dwData = 0,
+                      .cbData = static_cast<DWORD>(command.size() + 1),
+                      .lpData = const_cast<char*>(command.c_str())};
+  return hangGuard.send(skypeWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(apiWindow),
+                        reinterpret_cast<LPARAM>(&data)) != 0;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,38 @@
+// The link to Skype: finding it, attaching to it, and carrying texts in both directions.
+//
+// Every send to Skype is synchronous, and Skype may answer inside it. So any notification can be
+// dispatched in the middle of any function that sends a command.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+// The link is open from "start" to "stop", whether Skype is there or not.
+void createLinkEvents();
+void initRegister();
+void closeSkypeLink();
+void closeLinkEvents();
+bool isLinkOpen();
+
+bool isAttached();
+
+// Looks for Skype, unless the link to it is alive.
+void connectToSkype();
+
+// Looks for Skype because the link has failed, though Skype's window may still be there.
+// `reconnectOnce` does so at most once between two log-ins.
+void reconnect();
+void reconnectOnce();
+
+// Skype has reported its connection status, and has been logged in.
+void noteSkypeAnswered();
+void noteSkypeOnline();
+
+// Drops the link, and closes Skype if the settings say so.
+void disconnectToSkype();
+
+// Returns whether Skype took the command.
+bool transmitToSkype(const std::string& command);
+
+}  // namespace quorvane
