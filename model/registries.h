@@ -1,0 +1,53 @@
+// The four registries, which own every object of the model under its Skype identifier.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/call.h"
+#include "model/chat.h"
+#include "model/contact.h"
+#include "model/message.h"
+
+namespace quorvane {
+
+// Entries are only ever added. That is what makes re-entrancy safe: a pointer to an object, and the
+// position of a walk, outlast whatever Skype reports in the middle of a send.
+template <typename Object>
+class Registry {
+ public:
+  // The object, or null. Asking for an unknown identifier leaves an empty entry, which walks skip.
+  Object* operator[](std::string_view id) { return entry(id).get(); }
+
+  // Creates the object of an identifier that has none. Constructors send nothing, so an object is
+  // always in its registry by the time Skype answers its first query.
+  template <typename... Arguments>
+  Object& add(std::string_view id, const Arguments&... arguments) {
+    return *(entry(id) = std::make_unique<Object>(arguments...));
+  }
+
+  // Walks go in the byte order of the identifiers: call 100 comes before call 99.
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  std::unique_ptr<Object>& entry(std::string_view id) {
+    auto position = entries_.lower_bound(id);
+    if (position == entries_.end() || position->first != id) {
+      position = entries_.emplace_hint(position, id, nullptr);
+    }
+    return position->second;
+  }
+
+  std::map<std::string, std::unique_ptr<Object>, std::less<>> entries_;
+};
+
+extern Registry<QuorvaneCall> callMap;
+extern Registry<QuorvaneChat> chatMap;
+extern Registry<QuorvaneContact> contactMap;
+extern Registry<QuorvaneMessage> messageMap;
+
+}  // namespace quorvane
