@@ -34,15 +34,17 @@ class Registry {
   size_t size() const { return entries_.size(); }
 
  private:
+  using Entries = std::map<std::string, std::unique_ptr<Object>, std::less<>>;
+
   std::unique_ptr<Object>& entry(std::string_view id) {
-    auto position = entries_.lower_bound(id);
-    if (position == entries_.end() || position->first != id) {
-      position = entries_.emplace_hint(position, id, nullptr);
-    }
-    return position->second;
+    const auto isAtId = [&] { return latest_ != entries_.end() && latest_->first == id; };
+    if (!isAtId()) latest_ = entries_.lower_bound(id);
+    if (!isAtId()) latest_ = entries_.emplace_hint(latest_, id, nullptr);
+    return latest_->second;
   }
 
-  std::map<std::string, std::unique_ptr<Object>, std::less<>> entries_;
+  Entries entries_;
+  typename Entries::iterator latest_ = entries_.end();  // One event asks for one id many times.
 };
 
 extern Registry<QuorvaneCall> callMap;
