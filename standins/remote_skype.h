@@ -32,6 +32,7 @@ class RemoteSkype {
   // Ends the hang that the order "hang-at" has prepared.
   void wake() const { SetEvent(wakeEvent_.get()); }
 
+  bool responds() const { return SendMessageTimeoutA(control_, WM_NULL, 0, 0, 0, 200, nullptr); }
   bool isRunning() const { return WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
   void kill();
 

@@ -9,6 +9,7 @@
 namespace quorvane::standin {
 namespace {
 
+constexpr UINT kObeyMessage = WM_APP;
 constexpr DWORD kLongestHangMs = 60'000;
 
 class Program {
@@ -30,10 +31,15 @@ class Program {
       closed_ = !ignoresClose_;
       return 0;
     }
+    if (message == kObeyMessage) return obey(postedOrder_);
     if (message != WM_COPYDATA) return std::nullopt;
     Order order;
     std::istringstream line(receivedText(lParam));
     for (std::string word; std::getline(line, word, '\t');) order.push_back(word);
+    if (std::exchange(postsNext_, false)) {
+      postedOrder_ = order;
+      return PostMessageA(control_.handle(), kObeyMessage, 0, 0);
+    }
     for (int extra = std::exchange(repeats_, 1) - 1; extra > 0; --extra) obey(order);
     return obey(order);
   }
@@ -53,6 +59,7 @@ class Program {
     if (verb == "receive") skype_.receive(order.at(1), order.at(2), order.at(3));
     if (verb == "ring") skype_.ring(order.at(1));
     if (verb == "client") skype_.client = reinterpret_cast<HWND>(std::stoi(order.at(1)));
+    if (verb == "post-next") postsNext_ = true;
     if (verb == "repeat-next") repeats_ = std::stoi(order.at(1));
     return 1;
   }
@@ -73,6 +80,8 @@ class Program {
   }
 
   Skype skype_;
+  Order postedOrder_;
+  bool postsNext_ = false;  // The sender of the next order does not wait for it.
   int repeats_ = 1;
   bool ignoresClose_ = false;
   bool closed_ = false;
