@@ -1,0 +1,147 @@
+#include "standins/remote_skype.h"
+#include "tests/fixture.h"
+
+namespace quorvane::standin {
+namespace {
+
+using Recovery = BothTimings;
+UNDER_BOTH_TIMINGS(Recovery);
+
+TEST_P(Recovery, RestartedSkypeIsFoundByItsBroadcastOrByAFailedSend) {
+  logIn();
+  skype.announce();
+  EXPECT_EQ(skype.discoveries, 1) << "The link is alive";
+
+  for (const bool announces : {true, false, true, false, false}) {
+    skype.quit();
+    skype.launch();
+    announces ? skype.announce() : host.type("bob", "lost");
+    skype.commands.clear();
+    host.type("bob", "back");
+    EXPECT_THAT(skype.commands, ElementsAre("MESSAGE bob back"));
+  }
+  EXPECT_THAT(host.console, Contains("PROBLEM OUT: MESSAGE bob lost").Times(3));
+}
+
+TEST_P(Recovery, SkypeThatQuitsInABurstRaisesOneAlert) {
+  skype.intercept = [&](const std::string& command) {
+    if (command == "PROTOCOL 5") skype.quit();
+    return command == "PROTOCOL 5";
+  };
+  loadAndStart({"skypeAutoStart FALSE"});
+  ASSERT_TRUE(pumpUntil([&] { return !host.alerts.empty(); }));
+  ASSERT_EQ(host.alerts.size(), 1U);
+  EXPECT_EQ(host.alerts[0].text, "Skype is not running.");
+
+  host.type("bob", "hi");
+  EXPECT_THAT(host.alerts.back().text, StartsWith("Not connected"));
+}
+
+TEST_P(Recovery, ConnectAttachesAgainAfterTheConnectionWasRemoved) {
+  logIn();
+  host.medium("accounts_connect");
+  EXPECT_EQ(skype.discoveries, 1);
+
+  host.medium("medium_connectionRemove");
+  EXPECT_THAT(take(skype.commands), ElementsAre("SET USERSTATUS ONLINE", "SET USERSTATUS OFFLINE"));
+  EXPECT_EQ(host.connection, "me Offline");
+
+  host.medium("accounts_connect");
+  skype.receive(kBobsChat, "bob", "There?");
+  EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: There?"));
+}
+
+TEST_P(Recovery, Error68RediscoversAsTheSettingsSay) {
+  skype.account["CONNSTATUS"] = "OFFLINE";  // A log-in would allow the next rediscovery.
+  for (const bool always : {true, false}) {
+    skype.discoveries = 0;
+    loadAndStart({always ? "reconnectOnError68 TRUE" : "reconnectOnError68 FALSE"});
+    skype.notify("ERROR 68 Access denied");
+    skype.notify("ERROR 68 Access denied");
+    EXPECT_EQ(skype.discoveries, always ? 3 : 2);
+    EXPECT_THAT(host.console, Contains("68"));
+    host.shutDown();
+  }
+}
+
+TEST_P(Recovery, UnhelpfulSkypeCausesNoStorm) {
+  for (const Conduct conduct : {Conduct::Denies, Conduct::Refuses, Conduct::StaysSilent}) {
+    skype.conduct = conduct;
+    skype.discoveries = 0;
+    loadAndStart();
+    pumpFor(conduct == Conduct::StaysSilent ? 3 * kPastTheTimerMs : kPastTheTimerMs);
+    for (int i = 0; i < 20; ++i) host.type("bob", "hi");
+
+    EXPECT_EQ(skype.discoveries, 3);
+    EXPECT_EQ(take(skype.commands).size(), 3U * 3 + 20);
+    EXPECT_THAT(host.alerts, IsEmpty());
+    host.shutDown();
+  }
+}
+
+TEST_P(Recovery, MessageHalfFetchedWhenSkypeQuitArrivesAfterTheRestart) {
+  logIn();
+  skype.intercept = [&](const std::string& command) {
+    if (command.ends_with(" BODY")) skype.quit();
+    return command.ends_with(" BODY");
+  };
+  skype.receive(kBobsChat, "bob", "Lunch?");
+  EXPECT_THAT(host.windows["bob"].lines, IsEmpty());
+
+  skype.intercept = nullptr;
+  skype.launch();
+  skype.announce();
+  EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: Lunch?"));
+}
+
+// A real hang needs a real second process.
+class Hang : public BothTimings {
+ protected:
+  void SetUp() override {
+    skype.quit();
+    remote.start();
+    if (GetParam() == Timing::AnswersInsideSend) remote.tell({"answer-inside-send"});
+    remote.tell({"friend", "bob", "Bob", "ONLINE"});
+    remote.tell({"chat", kBobsChat, "me bob"});
+    remote.tell({"launch"});
+    loadAndStart();
+    ASSERT_TRUE(pumpUntil([&] { return remote.timesSeen("GET USER bob MOOD_TEXT") == 1; }));
+  }
+
+  RemoteSkype remote;
+};
+UNDER_BOTH_TIMINGS(Hang);
+
+TEST_P(Hang, CostsOneWaitAndLosesNoReceivedMessage) {
+  remote.tell({"hang-at", "GET CHATMESSAGE 11 TYPE"});
+  remote.tell({"post-next"});
+  remote.tell({"receive", kBobsChat, "bob", "Lunch?"});
+  ASSERT_TRUE(
+      pumpUntil([&] { return host.console.back() == "PROBLEM OUT: GET CHATMESSAGE 11 BODY"; }));
+
+  // Skype would wake by itself long before a hundred full waits were over.
+  for (int i = 0; i < 100; ++i) host.type("bob", "Hello?");
+  EXPECT_THAT(
+      host.console,
+      Contains(testing::AllOf(StartsWith("PROBLEM OUT: "), HasSubstr("Hello?"))).Times(100));
+
+  remote.wake();
+  remote.tell({"report", "USER", "bob", "ONLINESTATUS", "AWAY"});
+  ASSERT_TRUE(pumpUntil([&] { return remote.timesSeen("SET CHATMESSAGE 11 SEEN") > 0; }));
+  EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: Lunch?"));
+  host.type("bob", "Yes");
+  EXPECT_EQ(remote.timesSeen("CHATMESSAGE #me/$bob;1 Yes"), 1);
+}
+
+TEST_P(Hang, OfAnotherProgramDoesNotKeepThePluginFromSkype) {
+  remote.tell({"hang-at", "MESSAGE bob hang"});
+  host.type("bob", "hang");
+  host.shutDown();
+
+  skype.launch();
+  logIn();
+  EXPECT_FALSE(remote.responds());
+}
+
+}  // namespace
+}  // namespace quorvane::standin
