@@ -59,7 +59,7 @@ constexpr Prompt kInvitePrompt{
     .target = &inviteTarget,
 };
 
-constexpr DLGPROC inviteDialog = promptProcedure<kInvitePrompt>;
+constexpr auto inviteDialog = promptProcedure<kInvitePrompt>;
 
 }  // namespace
 

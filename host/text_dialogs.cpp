@@ -120,11 +120,11 @@ constexpr Prompt kLocalNamePrompt{
     .confirm = confirmLocalName,
 };
 
-constexpr DLGPROC sendDialog = promptProcedure<kSendPrompt>;
-constexpr DLGPROC callDialog = promptProcedure<kCallPrompt>;
-constexpr DLGPROC askAuthDialog = promptProcedure<kAskAuthPrompt>;
-constexpr DLGPROC sendMood = promptProcedure<kMoodPrompt>;
-constexpr DLGPROC localNameDialog = promptProcedure<kLocalNamePrompt>;
+constexpr auto sendDialog = promptProcedure<kSendPrompt>;
+constexpr auto callDialog = promptProcedure<kCallPrompt>;
+constexpr auto askAuthDialog = promptProcedure<kAskAuthPrompt>;
+constexpr auto sendMood = promptProcedure<kMoodPrompt>;
+constexpr auto localNameDialog = promptProcedure<kLocalNamePrompt>;
 
 }  // namespace
 

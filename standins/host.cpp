@@ -2,6 +2,8 @@
 #include "standins/host.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -50,13 +52,16 @@ Host::~Host() {
 
 void Host::setSkypePath(const std::string& path) {
   RegSetKeyValueA(HKEY_CURRENT_USER, R"(Software\Skype\Phone)", "SkypePath", REG_SZ, path.c_str(),
-                  static_cast<DWORD>(path.size() + 1));
+                  static_cast<DWORD>(path.size()) + 1);
 }
 
 int Host::call(const char* event, void* data) {
   if (!library_) library_ = LoadLibraryW((programDirectory() / "Quorvane.dll").c_str());
   auto* entry = reinterpret_cast<void (*)()>(GetProcAddress(library_, "plugin_main"));
-  if (!entry) throw std::runtime_error("Quorvane.dll does not load");
+  if (!entry) {
+    std::puts("Quorvane.dll does not load.");
+    std::exit(EXIT_FAILURE);
+  }
   return reinterpret_cast<int(__cdecl*)(const char*, void*)>(entry)(event, data);
 }
 
@@ -114,7 +119,7 @@ void Host::closeWindow(const std::string& name, const char* kind) {
   medium("medium_windowClose", &window);
 }
 
-void Host::type(const std::string& window, const std::string& text) {
+void Host::type(const std::string& window, const std::string& text) const {
   mt message{.window = window.c_str(), .text = text.c_str()};
   medium("medium_messageSend", &message);
 }

@@ -99,7 +99,7 @@ class Host {
   // What the user does.
   void openWindow(const std::string& name);
   void closeWindow(const std::string& name, const char* kind = "close_privateMessage");
-  void type(const std::string& window, const std::string& text);
+  void type(const std::string& window, const std::string& text) const;
   void press(const std::string& window, const std::string& button);
   Lines tooltipOf(const std::string& login);
 

@@ -47,7 +47,7 @@ void Skype::launch() {
   window_.emplace("SkypeStandIn", [this](auto... message) { return onMessage(message...); });
 }
 
-void Skype::announce() {
+void Skype::announce() const {
   SendMessageTimeoutA(HWND_BROADCAST, attachMessage, reinterpret_cast<WPARAM>(window()),
                       kAvailableAgain, SMTO_NORMAL, 20'000, nullptr);
   pump();

@@ -29,7 +29,7 @@ class Skype {
 
   // What Skype holds outlasts `quit`, and a new `launch` has a new window.
   void launch();
-  void announce();  // The broadcast "the API is available again".
+  void announce() const;  // The broadcast "the API is available again".
   void quit();
   HWND window() const { return window_ ? window_->handle() : nullptr; }
 
