@@ -4,6 +4,7 @@
 #include "core/debug_log.h"
 #include "core/files.h"
 #include "core/host.h"
+#include "core/message_box.h"
 
 namespace quorvane {
 namespace {
@@ -21,7 +22,7 @@ std::string inCurrentDirectory(const char* name) {
 }
 
 bool userAgrees(const char* question) {
-  return MessageBoxA(nullptr, question, "Quorvane debug", MB_YESNO) == IDYES;
+  return showMessageBox(nullptr, question, "Quorvane debug", MB_YESNO) == IDYES;
 }
 
 // Sets the log aside and opens the page on which the user uploads it.

@@ -8,6 +8,7 @@
 #include "core/debug_log.h"
 #include "core/host.h"
 #include "core/localization.h"
+#include "core/message_box.h"
 #include "core/records/services.h"
 
 namespace quorvane {
@@ -43,7 +44,7 @@ const char* describe(const Version& latest, const Version& own) {
 }
 
 int showUpdateBox(std::string_view key, UINT buttons) {
-  return MessageBoxA(hostWindow(), getTranslation(key), getTranslation("updateTitle"), buttons);
+  return showMessageBox(hostWindow(), getTranslation(key), getTranslation("updateTitle"), buttons);
 }
 
 int httpCallback(int, int, const char*, void* data, const void* userData) {

@@ -5,6 +5,7 @@
 #include "core/debug_log.h"
 #include "core/host.h"
 #include "core/localization.h"
+#include "core/message_box.h"
 #include "core/module.h"
 #include "core/records/services.h"
 #include "resources/resource.h"
@@ -56,7 +57,7 @@ void translateLabel(HWND dialog, int control, std::string_view key) {
 }
 
 void showErrorBox(HWND dialog, std::string_view key) {
-  MessageBoxA(dialog, getTranslation(key), getTranslation("titleError"), MB_OK);
+  showMessageBox(dialog, getTranslation(key), getTranslation("titleError"), MB_OK);
 }
 
 // A blank inside would end the login early in a command: "MESSAGE john smith hi" goes to john.

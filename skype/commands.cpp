@@ -11,6 +11,8 @@ namespace quorvane {
 
 void changeStatus(std::string_view status) {
   debugLog("changeStatus");
+  // The failed send would lead to Skype being started, for a user who wants to be offline.
+  if (!isSkypeRunning() && isOneOf(status, {"OFFLINE", "Offline"})) return;
   if (isAttached()) sendCommand("SET USERSTATUS %s", status);
 }
 

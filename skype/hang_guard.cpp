@@ -9,14 +9,17 @@ constexpr DWORD kProbePauseMs = 500;
 
 }  // namespace
 
-DWORD_PTR HangGuard::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+bool HangGuard::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const unsigned signsBefore = signsOfLife_;
   DWORD_PTR result = 0;
   if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeoutMs, &result)) {
-    return result;
+    return result != 0;
   }
-  hung_ = IsWindow(window);
+  if (!IsWindow(window)) return false;
+  hung_ = true;
   lastProbeTime_.reset();
-  return 0;
+  // The time may have gone into this side's own work on answers that came inside the send.
+  return signsOfLife_ != signsBefore && !stillHangs(window);
 }
 
 bool HangGuard::stillHangs(HWND window) {

@@ -10,19 +10,23 @@ namespace quorvane {
 // has let one send time out counts as hung, and costs next to nothing until it responds again.
 class HangGuard {
  public:
-  // Synchronous, and re-entrant like SendMessage. Returns 0 if the window is gone or hangs.
-  DWORD_PTR send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Synchronous, and re-entrant like SendMessage. Returns whether the window took the message.
+  bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   // Checks on a hung window, briefly and not too often.
   bool stillHangs(HWND window);
 
   bool sawHang() const { return hung_; }
 
-  // The window has shown by itself that it is alive.
-  void reset() { hung_ = false; }
+  // The window has sent something itself.
+  void noteSignOfLife() {
+    hung_ = false;
+    ++signsOfLife_;
+  }
 
  private:
   bool hung_ = false;
+  unsigned signsOfLife_ = 0;
   std::optional<DWORD> lastProbeTime_;
 };
 

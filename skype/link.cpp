@@ -57,7 +57,10 @@ class RenewalRation {
 
 UINT discoverMessage = 0;
 UINT attachMessage = 0;
+
 HWND skypeWindow = nullptr;
+HWND askingWindow = nullptr;   // Of a Skype that is asking its user whether to let the plug-in in.
+HWND droppedWindow = nullptr;  // Of the Skype whose connection the user has removed.
 
 LinkEvent attachEvent;    // Skype has answered the discovery, or has sent a notification.
 LinkEvent answeredEvent;  // Skype has sent a notification since it attached.
@@ -65,29 +68,33 @@ LinkTimer timer;
 HangGuard hangGuard;
 RenewalRation renewals;
 
-bool reconnectFlag = false;        // A failure has led to a discovery since the last log-in.
-bool discovering = false;          // A broadcast awaits its answer.
-bool rediscoverAfterHang = false;  // A hung Skype would miss the broadcast, so it is put off.
+bool reconnectFlag = false;  // A failure has led to a discovery since the last log-in.
+bool discovering = false;    // A broadcast awaits its answer.
 
 void setTimer(TIMERPROC procedure) {
   // The host may have stopped the plug-in during a send.
   if (apiWindow) timer.set(hostWindow(), procedure);
 }
 
-// Nobody has answered the discovery in time.
-void CALLBACK skypeStartTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+void endHandshake() {
   timer.kill();
   discovering = false;
+}
+
+// Nobody has attached in time.
+void CALLBACK skypeStartTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  endHandshake();
   // Forgotten only now, or every command of the burst that met the loss would raise an alert.
-  if (!IsWindow(skypeWindow)) skypeWindow = nullptr;
+  if (!isSkypeRunning()) skypeWindow = nullptr;
   if (attachEvent.isClear()) startSkypeIfAllowed();
 }
 
 void discover(bool evenIfAttached) {
   debugLog("connectToSkype");
-  if (!IsWindow(skypeWindow)) attachEvent.reset();
+  if (!isSkypeRunning() && !IsWindow(askingWindow)) attachEvent.reset();
   if (apiWindow && (evenIfAttached || attachEvent.isClear())) {
     answeredEvent.reset();
+    droppedWindow = nullptr;
     discovering = true;
     SendMessageTimeoutA(HWND_BROADCAST, discoverMessage, reinterpret_cast<WPARAM>(apiWindow), 0,
                         SMTO_ABORTIFHUNG, kBroadcastTimeoutMs, nullptr);
@@ -98,17 +105,21 @@ void discover(bool evenIfAttached) {
 
 void rediscover() {
   if (discovering) return;
-  if (!IsWindow(skypeWindow)) {
+  if (!isSkypeRunning()) {
     connectToSkype();
-  } else if (hangGuard.sawHang()) {
-    rediscoverAfterHang = true;
-  } else if (renewals.take()) {
+  } else if (!hangGuard.sawHang() && renewals.take()) {
     discover(/*evenIfAttached=*/true);
   }
 }
 
-void rediscoverIfHangIsOver() {
-  if (!hangGuard.sawHang() && std::exchange(rediscoverAfterHang, false)) rediscover();
+// A hung Skype would miss a broadcast. Once it is back, a new log-in makes up for what was lost.
+void CALLBACK hangCheckTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  timer.kill();
+  if (hangGuard.stillHangs(skypeWindow)) {
+    setTimer(hangCheckTimerProc);
+  } else if (skypeWindow) {
+    rediscover();
+  }
 }
 
 void CALLBACK attachCheckTimerProc(HWND, UINT, UINT_PTR, DWORD) {
@@ -120,8 +131,7 @@ void onAttached(HWND window) {
   if (!discovering && !answeredEvent.isClear()) return;
   skypeWindow = window;
   discovering = false;
-  rediscoverAfterHang = false;
-  hangGuard.reset();
+  hangGuard.noteSignOfLife();
   attachEvent.set();
   answeredEvent.reset();
   setTimer(attachCheckTimerProc);
@@ -134,15 +144,21 @@ void onAttached(HWND window) {
 void onAttachStatus(AttachStatus status, HWND window) {
   switch (status) {
     case AttachStatus::Attached:
+      askingWindow = nullptr;
       return onAttached(window);
     case AttachStatus::PendingAuthorization:
+      askingWindow = window;
       return attachEvent.set();
     case AttachStatus::Refused:
+      askingWindow = nullptr;
       return raiseStatusAlert("connectionRefused");
     case AttachStatus::NotAvailable:
+      askingWindow = nullptr;
+      if (window == skypeWindow) attachEvent.reset();  // So that its return is acted on.
       return raiseStatusAlert("skypeApiNotAvailable");
     case AttachStatus::AvailableAgain:
-      return connectToSkype();
+      if (!IsWindow(droppedWindow)) connectToSkype();
+      return;
   }
 }
 
@@ -150,13 +166,12 @@ bool onCopyData(HWND sender, const COPYDATASTRUCT* data) {
   if (!skypeWindow || sender != skypeWindow || !data) return false;
   attachEvent.set();
   answeredEvent.set();
-  hangGuard.reset();
+  hangGuard.noteSignOfLife();
 
   const auto* bytes = static_cast<const char*>(data->lpData);
   const std::string text = bytes ? std::string(bytes, strnlen(bytes, data->cbData)) : "";
   messageDansConsole(text);
   parseMessage(text);
-  rediscoverIfHangIsOver();
   return true;
 }
 
@@ -184,12 +199,6 @@ void openWindowAndConnect() {
   debugLog("initRegister 4");
 }
 
-void abandonHandshake() {
-  timer.kill();
-  discovering = false;
-  rediscoverAfterHang = false;
-}
-
 }  // namespace
 
 void createLinkEvents() {
@@ -209,7 +218,7 @@ void initRegister() {
 
 void closeSkypeLink() {
   debugLog("fin");
-  abandonHandshake();
+  endHandshake();
   destroyApiWindow();
   destroyWindowClass();
 }
@@ -223,6 +232,8 @@ bool isLinkOpen() { return attachEvent.exists(); }
 
 bool isAttached() { return skypeWindow != nullptr; }
 
+bool isSkypeRunning() { return IsWindow(skypeWindow); }
+
 void connectToSkype() { discover(/*evenIfAttached=*/false); }
 
 void reconnect() {
@@ -231,7 +242,7 @@ void reconnect() {
 }
 
 void reconnectOnce() {
-  if (!reconnectFlag) reconnect();
+  if (!reconnectFlag || (isAttached() && !isSkypeRunning())) reconnect();
 }
 
 void noteSkypeAnswered() { answeredEvent.set(); }
@@ -240,21 +251,27 @@ void noteSkypeOnline() { reconnectFlag = false; }
 
 void disconnectToSkype() {
   debugLog("disconnectToSkype");
-  abandonHandshake();
-  HWND window = std::exchange(skypeWindow, nullptr);
-  if (settings.skypeAutoStop) closeSkype(window);
+  endHandshake();
+  answeredEvent.set();  // An attach that is still on its way comes too late.
+  askingWindow = nullptr;
+  droppedWindow = std::exchange(skypeWindow, nullptr);
+  if (settings.skypeAutoStop) closeSkype(droppedWindow);
   updateConnection("Offline");
 }
 
 bool transmitToSkype(const std::string& command) {
   if (hangGuard.stillHangs(skypeWindow)) return false;
-  rediscoverIfHangIsOver();
 
   COPYDATASTRUCT data{.dwData = 0,
                       .cbData = static_cast<DWORD>(command.size() + 1),
                       .lpData = const_cast<char*>(command.c_str())};
-  return hangGuard.send(skypeWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(apiWindow),
-                        reinterpret_cast<LPARAM>(&data)) != 0;
+  const bool taken = hangGuard.send(skypeWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(apiWindow),
+                                    reinterpret_cast<LPARAM>(&data));
+  if (hangGuard.sawHang()) {
+    endHandshake();
+    setTimer(hangCheckTimerProc);
+  }
+  return taken;
 }
 
 }  // namespace quorvane

@@ -15,13 +15,15 @@ void closeSkypeLink();
 void closeLinkEvents();
 bool isLinkOpen();
 
+// A Skype that has quit still counts as attached until a send to it has failed.
 bool isAttached();
+bool isSkypeRunning();
 
 // Looks for Skype, unless the link to it is alive.
 void connectToSkype();
 
 // Looks for Skype because the link has failed, though Skype's window may still be there.
-// `reconnectOnce` does so at most once between two log-ins.
+// `reconnectOnce` does so once between two log-ins, and whenever that window is gone.
 void reconnect();
 void reconnectOnce();
 

@@ -5,6 +5,7 @@
 #include "core/debug_log.h"
 #include "core/host.h"
 #include "core/localization.h"
+#include "core/message_box.h"
 #include "core/windows_registry.h"
 #include "host/alerts.h"
 
@@ -51,7 +52,7 @@ void findSkypePath() {
   if (const RegistryKey key = openRegistryKey(HKEY_CURRENT_USER, R"(Software\Skype\Phone)")) {
     if (const auto path = readRegistryText(key, "SkypePath")) skypePath = *path;
   } else if (settings.checkIfSkypeIsInstalled) {
-    MessageBoxA(nullptr, getTranslation("skypenNotInstalled"), "", MB_OK);
+    showMessageBox(nullptr, getTranslation("skypenNotInstalled"), "", MB_OK);
   }
   debugLog("SkypePath: %s", skypePath);
 }

@@ -28,6 +28,8 @@ TEST_P(Attach, LogsInAndEchoesTheTraffic) {
 TEST_P(Attach, WaitsWhileSkypeAsksItsUser) {
   skype.attachStatus = 1;
   loadAndStart();
+  host.medium("accounts_connect");
+  EXPECT_EQ(skype.discoveries, 1);
   pumpFor(kPastTheTimerMs);
   EXPECT_THAT(host.alerts, IsEmpty());
   EXPECT_THAT(skype.commands, IsEmpty());

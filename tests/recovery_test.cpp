@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "standins/remote_skype.h"
 #include "tests/fixture.h"
 
@@ -21,6 +23,40 @@ TEST_P(Recovery, RestartedSkypeIsFoundByItsBroadcastOrByAFailedSend) {
     EXPECT_THAT(skype.commands, ElementsAre("MESSAGE bob back"));
   }
   EXPECT_THAT(host.console, Contains("PROBLEM OUT: MESSAGE bob lost").Times(3));
+}
+
+TEST_P(Recovery, RestartedSkypeIsFoundEvenAfterAnEarlierFailure) {
+  skype.account["CONNSTATUS"] = "OFFLINE";
+  loadAndStart();
+  skype.notify("ERROR 68 Access denied");
+  skype.quit();
+  skype.launch();
+  host.type("bob", "lost");
+  host.type("bob", "back");
+  EXPECT_EQ(skype.commands.back(), "MESSAGE bob back");
+}
+
+TEST_P(Recovery, ApiThatWentAwayIsAttachedAgainWhenItReturns) {
+  logIn();
+  skype.sendAttachStatus(3);
+  skype.announce();
+  EXPECT_THAT(skype.commands, Contains("SEARCH FRIENDS"));
+}
+
+TEST_P(Recovery, UserWhoDisconnectsIsLeftAlone) {
+  logIn();
+  host.medium("medium_connectionRemove");
+  skype.announce();
+  skype.sendAttachStatus(0);
+  EXPECT_EQ(host.connection, "me Offline");
+
+  host.medium("accounts_connect");
+  skype.quit();
+  skype.launch();
+  host.medium("accounts_disconnect");
+  host.medium("medium_connectionRemove");
+  EXPECT_EQ(skype.discoveries, 2);
+  EXPECT_EQ(host.connection, "me Offline");
 }
 
 TEST_P(Recovery, SkypeThatQuitsInABurstRaisesOneAlert) {
@@ -94,6 +130,27 @@ TEST_P(Recovery, MessageHalfFetchedWhenSkypeQuitArrivesAfterTheRestart) {
   EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: Lunch?"));
 }
 
+TEST_P(Recovery, MessageSurvivesALinkThatComesBackInsideItsQueries) {
+  logIn();
+  skype.receive(kBobsChat, "bob", "One");
+  const std::function<void()> mishaps[] = {
+      [&] { skype.notify("ERROR 68 Access denied"); },
+      [&] {
+        skype.quit();
+        skype.launch();
+      },
+  };
+  for (const auto& mishap : mishaps) {
+    skype.intercept = [&, armed = true](const std::string& command) mutable {
+      if (!command.ends_with(" TYPE") || !std::exchange(armed, false)) return false;
+      mishap();
+      return true;
+    };
+    skype.receive(kBobsChat, "bob", "More");
+  }
+  EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: One", "Bob: More", "Bob: More"));
+}
+
 // A real hang needs a real second process.
 class Hang : public BothTimings {
  protected:
@@ -105,7 +162,8 @@ class Hang : public BothTimings {
     remote.tell({"chat", kBobsChat, "me bob"});
     remote.tell({"launch"});
     loadAndStart();
-    ASSERT_TRUE(pumpUntil([&] { return remote.timesSeen("GET USER bob MOOD_TEXT") == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return std::ranges::count(host.console, "USER bob MOOD_TEXT ") == 1; }));
   }
 
   RemoteSkype remote;
@@ -116,8 +174,9 @@ TEST_P(Hang, CostsOneWaitAndLosesNoReceivedMessage) {
   remote.tell({"hang-at", "GET CHATMESSAGE 11 TYPE"});
   remote.tell({"post-next"});
   remote.tell({"receive", kBobsChat, "bob", "Lunch?"});
-  ASSERT_TRUE(
-      pumpUntil([&] { return host.console.back() == "PROBLEM OUT: GET CHATMESSAGE 11 BODY"; }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return std::ranges::count(host.console, "PROBLEM OUT: GET CHATMESSAGE 11 BODY") > 0;
+  }));
 
   // Skype would wake by itself long before a hundred full waits were over.
   for (int i = 0; i < 100; ++i) host.type("bob", "Hello?");
@@ -125,12 +184,23 @@ TEST_P(Hang, CostsOneWaitAndLosesNoReceivedMessage) {
       host.console,
       Contains(testing::AllOf(StartsWith("PROBLEM OUT: "), HasSubstr("Hello?"))).Times(100));
 
+  pumpFor(kPastTheTimerMs);
   remote.wake();
-  remote.tell({"report", "USER", "bob", "ONLINESTATUS", "AWAY"});
   ASSERT_TRUE(pumpUntil([&] { return remote.timesSeen("SET CHATMESSAGE 11 SEEN") > 0; }));
   EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: Lunch?"));
   host.type("bob", "Yes");
   EXPECT_EQ(remote.timesSeen("CHATMESSAGE #me/$bob;1 Yes"), 1);
+}
+
+TEST_P(Hang, IsNotSuspectedWhenTheHostItselfIsSlow) {
+  host.intercept = [armed = true](std::string_view event, void*) mutable {
+    if (event == "contactlistUpdate" && std::exchange(armed, false)) Sleep(3500);
+    return false;
+  };
+  MenuView(host.contacts["bob"].menu).choose("Block");
+  pumpFor(kPastTheTimerMs);
+  EXPECT_THAT(host.console, Contains("OUT: SET USER bob ISBLOCKED TRUE"));
+  EXPECT_EQ(remote.timesSeen("SEARCH FRIENDS"), 1);
 }
 
 TEST_P(Hang, OfAnotherProgramDoesNotKeepThePluginFromSkype) {
