@@ -38,13 +38,13 @@ void postNotice(std::string_view window, std::string_view text, std::string_view
   sendToHost("messageReceive", withOptions(record, options));
 }
 
-void showIncomingMessage(const std::string& login, const std::string& displayName,
-                         const std::string& text, const char* groupChat) {
-  sendToHost("messageReceive", mt{.window = login.c_str(),
+void showIncomingMessage(const char* login, const char* displayName, const char* text,
+                         const char* groupChat) {
+  sendToHost("messageReceive", mt{.window = login,
                                   .type = kIncomingLine,
-                                  .text = text.c_str(),
+                                  .text = text,
                                   .location = groupChat,
-                                  .displayName = displayName.c_str()});
+                                  .displayName = displayName});
 }
 
 mt withOptions(mt record, mot& options) {

@@ -23,9 +23,9 @@ void markWindowAsListed(std::string_view login);
 void postNotice(std::string_view window, std::string_view text, std::string_view localName,
                 bool inList);
 
-// `groupChat` is null for a one-to-one message.
-void showIncomingMessage(const std::string& login, const std::string& displayName,
-                         const std::string& text, const char* groupChat);
+// `groupChat` is null for a one-to-one message. The host may keep all four texts.
+void showIncomingMessage(const char* login, const char* displayName, const char* text,
+                         const char* groupChat);
 
 // The record with its options attached; these must outlive it.
 mt withOptions(mt record, mot& options);

@@ -51,13 +51,16 @@ void onWindowClose(const mt& window) {
   if (kind == "close_status") return;
 
   const bool isGroup = kind == "close_group";
-  if (!isGroup) setWindowOpen(name, false);
+  if (!isGroup) {
+    getContactIndex(name);  // For its line in the log.
+    setWindowOpen(name, false);
+  }
   if (isGroup || isChatName(name)) sendCommand("ALTER CHAT %s LEAVE", name);
 }
 
 void onMessageSend(const mt& message) {
-  if (!message.window || !message.text) return;
-  const std::string_view target = message.window;
+  const std::string_view target = textOf(message.window);
+  if (target.empty() || !message.text) return;
   const auto chat = getChatID(target);
   debugLog("medium_messageSend: %s", target);
 

@@ -22,6 +22,14 @@ constexpr size_t kMaxDepartureNoticeLength = 255;
 // at once, they would overtake it, and each new chat among them would nest one level deeper.
 std::queue<QuorvaneMessage*> requests;
 
+void showDeparture(const char* chat, const char* member) {
+  removeFromNickList(chat, member);
+  const std::string notice = format("%s has left the chat", member);
+  postNotice(chat, cut(notice, kMaxDepartureNoticeLength), settings.localName,
+             nameIsContact(inviteTarget));
+  removeChatMember(chat, member);
+}
+
 }  // namespace
 
 void QuorvaneMessage::create(std::string_view messageId) {
@@ -68,10 +76,10 @@ void QuorvaneMessage::setBody(std::string_view text) {
   debugLog("//QuorvaneMessage::setBody");
 }
 
-void QuorvaneMessage::noteListedAsMissed() { listedAsMissed = !requesting; }
+void QuorvaneMessage::noteListedAsMissed() { listedAsMissed = true; }
 
 void QuorvaneMessage::requestAgainIfLost() {
-  if (std::exchange(listedAsMissed, false) && !isComplete()) requestParts();
+  if (!requesting && std::exchange(listedAsMissed, false) && !isComplete()) requestParts();
 }
 
 void QuorvaneMessage::requestParts() {
@@ -79,11 +87,17 @@ void QuorvaneMessage::requestParts() {
   requests.push(this);
   if (requests.size() > 1) return;
 
-  for (; !requests.empty(); requests.pop()) {
-    QuorvaneMessage& message = *requests.front();
-    for (const std::string_view part : kParts) sendCommand("GET %s %s %s", kKind, message.id, part);
-    message.requesting = false;
-  }
+  for (; !requests.empty(); requests.pop()) requests.front()->sendQueries();
+}
+
+void QuorvaneMessage::sendQueries() {
+  listedAsMissed = false;
+  for (const std::string_view part : kParts) sendCommand("GET %s %s %s", kKind, id, part);
+  requesting = false;
+
+  // The link may have failed and come back inside those sends. Only a status that is asked for
+  // after them can tell.
+  if (listedAsMissed && !isComplete()) sendCommand("GET %s %s STATUS", kKind, id);
 }
 
 bool QuorvaneMessage::isComplete() const {
@@ -97,28 +111,23 @@ void QuorvaneMessage::deliver() {
   const bool acknowledged = hasText || isOneOf(*type, {"CREATEDCHATWITH", "ADDEDMEMBERS"});
 
   if (!std::exchange(delivered, true)) {
-    // A copy, since a repeated answer may replace a part while the host has the floor.
-    const QuorvaneMessage snapshot = *this;
-    if (hasText) snapshot.showText();
-    if (snapshot.type == "LEFT") snapshot.showDeparture();
+    // Kept texts: the host may hold on to them, and a repeated answer may replace the parts.
+    const char* chat = keepText(*chatID);
+    const char* sender = keepText(*fromHandle);
+    if (hasText) {
+      showText(chat, sender);
+    } else if (type == "LEFT") {
+      showDeparture(chat, sender);
+    }
   }
   if (acknowledged) sendCommand("SET %s %s SEEN", kKind, id);
 }
 
-void QuorvaneMessage::showText() const {
-  const bool inGroup = isMultiChat(*chatID);
-  if (!inGroup && !isWindowOpen(*fromHandle)) envoyerMessage(*fromHandle, OpenedBy::Skype);
-  showIncomingMessage(*fromHandle, *fromDispName,
-                      type == "EMOTED" ? format("/me %s", *body) : *body,
-                      inGroup ? chatID->c_str() : nullptr);
-}
-
-void QuorvaneMessage::showDeparture() const {
-  removeFromNickList(*chatID, *fromHandle);
-  const std::string notice = format("%s has left the chat", *fromHandle);
-  postNotice(*chatID, cut(notice, kMaxDepartureNoticeLength), settings.localName,
-             nameIsContact(inviteTarget));
-  removeChatMember(*chatID, *fromHandle);
+void QuorvaneMessage::showText(const char* chat, const char* sender) {
+  shownText = type == "EMOTED" ? format("/me %s", *body) : *body;
+  const bool inGroup = isMultiChat(chat);
+  if (!inGroup && !isWindowOpen(sender)) envoyerMessage(sender, OpenedBy::Skype);
+  showIncomingMessage(sender, keepText(*fromDispName), shownText.c_str(), inGroup ? chat : nullptr);
 }
 
 }  // namespace quorvane

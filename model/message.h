@@ -28,10 +28,10 @@ class QuorvaneMessage {
 
  private:
   void requestParts();
+  void sendQueries();
   bool isComplete() const;
   void deliver();
-  void showText() const;
-  void showDeparture() const;
+  void showText(const char* chat, const char* sender);
 
   const std::string id;
   std::optional<std::string> fromHandle;
@@ -39,6 +39,7 @@ class QuorvaneMessage {
   std::optional<std::string> body;
   std::optional<std::string> type;
   std::optional<std::string> chatID;
+  std::string shownText;  // Set once, and the host may keep it.
   bool delivered = false;
   bool requesting = false;  // Its queries are going out, or wait for their turn.
   bool listedAsMissed = false;

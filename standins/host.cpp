@@ -110,6 +110,7 @@ void Host::shutDown() {
 void Host::openWindow(const std::string& name) {
   if (std::exchange(windows[name].isOpen, true)) return;
   mt window{.window = name.c_str(), .type = "open_privateMessage", .windowId = ++lastId_};
+  windows[name].id = window.windowId;
   medium.function(0, 0, "medium_windowOpen", &window, nullptr);
 }
 

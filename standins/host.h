@@ -47,6 +47,7 @@ struct Contact {
 
 struct MessageWindow {
   bool isOpen = false;
+  int id = 0;
   std::string title;
   std::string topic;
   std::string morphedFrom;

@@ -111,6 +111,7 @@ class Host::Events {
     const int id = ++host.lastId_;
     host.keepsakes.keep(entry.menu);
     keep(entry.data);
+    require((entry.flag7 == 1) == (entry.callback != nullptr), "An entry that nobody draws");
     host.entries[id] = {entry, entry.text, entry.tooltip};
     if (entry.listId != kNoId) return id;
     entry.listId = id;
@@ -165,8 +166,8 @@ class Host::Events {
       host.windows[record.window].lines.push_back(std::string("* ") + keep(record.text));
     } else {
       require(textOf(record.type) == kIncomingLine, "A line of an unknown type");
-      host.windows[record.location ? record.location : record.window].lines.push_back(
-          std::string(record.displayName) + ": " + record.text);
+      host.windows[keep(record.location ? record.location : record.window)].lines.push_back(
+          std::string(keep(record.displayName)) + ": " + keep(record.text));
     }
   }
 
@@ -176,6 +177,7 @@ class Host::Events {
   }
 
   void addNick(const nct& list) {
+    if (!host.windows[list.chat].isOpen) return;
     host.windows[list.chat].nicks[keep(list.member->name)] = {list.member->callback,
                                                               keep(list.member->data)};
   }
@@ -188,11 +190,13 @@ class Host::Events {
 
   int addButton(const mtr& button) {
     keep(button.data);
+    require(button.windowId == host.windows[button.window].id, "A button for another window");
     host.windows[button.window].buttons.emplace_back(button.button);
     return ++host.lastId_;
   }
 
   void addWindowMenu(const mmt& menu) {
+    require(menu.windowId == host.windows[menu.window].id, "A menu for another window");
     host.windows[menu.window].actions = host.keepsakes.keep(menu.menu);
   }
 
