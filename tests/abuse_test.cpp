@@ -118,6 +118,7 @@ class Abuse : public LoggedIn {
   }
 
   void abuseMedium() {
+    for (auto& [name, window] : host.windows) window.id = 0;  // As in the records below.
     raise(host.medium, {"medium_windowOpen", "medium_windowClose", "medium_messageSend"},
           mt{.medium = anyText(), .window = anyText(), .type = anyText(), .text = anyText()});
     raise(host.medium, {"message_toolbarAction", "medium_toolbarAction"},

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/handle.h"
 #include "tests/fixture.h"
 
@@ -76,6 +78,14 @@ TEST_F(CallEntry, ButtonsFollowTheStatus) {
   }
 }
 
+TEST_F(CallEntry, OutgoingCallThatRingsCannotBeAnswered) {
+  skype.notify("CALL 11 TYPE OUTGOING_P2P");
+  skype.notify("CALL 11 PARTNER_DISPNAME " + std::string(200, 'b'));
+  EXPECT_EQ(point("list_leftButtonDown", kActionX), "");
+  point("list_mouseMove", kActionX);
+  EXPECT_EQ(entry->tooltip, std::string(99, 'b'));
+}
+
 TEST_F(CallEntry, ShowsItsTextAndLeavesNoGdiObject) {
   int inked = 0;
   for (int x = 20; x < 100; ++x) inked += GetPixel(context.get(), x, 8) != RGB(255, 255, 255);
@@ -97,6 +107,14 @@ TEST_F(CallEntry, ZonesExcludeTheirEdgesAndRedrawOnlyOnAChange) {
   }
   EXPECT_THAT(host.events, IsEmpty());
 
+  host.intercept = [](std::string_view event, void* record) {
+    const std::span words(static_cast<int32_t*>(record), sizeof(ple) / 4);
+    // Its size, the list id -1 and the entry's id are all that a redraw request holds.
+    if (event == "listRedrawEntry") {
+      EXPECT_EQ(std::ranges::count(words, 0), std::ssize(words) - 3);
+    }
+    return false;
+  };
   point("list_mouseMove", 161, 1);
   point("list_mouseMove", 179, 19);
   EXPECT_THAT(host.events, ElementsAre("listRedrawEntry", "listUpdateTooltip"));

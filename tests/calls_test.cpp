@@ -30,6 +30,19 @@ TEST_P(Calls, IncomingOneGetsOneAlertOneEntryAndOneNoticePerStatus) {
                           "* The call with bob has ended."));
 }
 
+TEST_P(Calls, EveryWayToPauseOrEndHasItsNotice) {
+  const std::string id = skype.ring("bob");
+  host.windows["bob"].lines.clear();
+  for (const char* status :
+       {"LOCALHOLD", "REMOTEHOLD", "FAILED", "MISSED", "CANCELLED", "REFUSED"}) {
+    skype.report("CALL", id, "STATUS", status);
+  }
+  EXPECT_THAT(host.windows["bob"].lines,
+              ElementsAre("* You have put bob on hold.", "* bob has put you on hold.",
+                          "* You missed a call from bob.", "* The call with bob was canceled.",
+                          "* The call with bob was declined."));
+}
+
 TEST_P(Calls, EachAlertNamesAndAnswersItsOwnCall) {
   host.shutDown();
   logIn({"openChatWindowOnCall FALSE"});
@@ -112,7 +125,10 @@ TEST_P(Calls, EndedOnesAreClearedButAFailedOneOnlyByItself) {
   skype.report("CALL", skype.ring("bob"), "STATUS", "FAILED");
   EXPECT_THAT(MenuView(sectionMenu).labels(), IsEmpty());
 
-  skype.report("CALL", skype.ring("bob"), "STATUS", "MISSED");
+  for (const char* status :
+       {"FINISHED", "MISSED", "CANCELLED", "REFUSED", "VM_SENT", "VM_CANCELLED", "VM_FAILED"}) {
+    skype.report("CALL", skype.ring("bob"), "STATUS", status);
+  }
   MenuView(sectionMenu).choose("Clear ended calls");
   EXPECT_THAT(host.textsBelow("Calls"), ElementsAre("Alice - RINGING", "Bob - FAILED"));
   MenuView(entry().record.menu).choose("Clear this call");

@@ -18,7 +18,7 @@ class Dialogs : public LoggedIn {
 };
 UNDER_BOTH_TIMINGS(Dialogs);
 
-constexpr const char* kNoLogin = "Quorvane: Please enter a Skype name, without spaces.";
+constexpr const char* kNoLogin = "Quorvane: Please enter a valid Skype name.";
 
 TEST_P(Dialogs, SendOpensTheWindowOfOneLogin) {
   HWND send = open("Send a message...");
@@ -69,13 +69,41 @@ TEST_P(Dialogs, AuthorizationIsAskedOfTheLatestTarget) {
 
 TEST_P(Dialogs, CloseWithoutEffect) {
   for (const auto& [message, id] :
-       {std::pair{WM_COMMAND, IDCANCEL}, {WM_COMMAND, IDCLOSE}, {WM_CLOSE, 0}}) {
+       {std::pair<UINT, WPARAM>{WM_COMMAND, IDCANCEL}, {WM_COMMAND, IDCLOSE}, {WM_CLOSE, 0}}) {
     HWND mood = open("Change my mood text...");
     SendMessageA(mood, message, id, 0);
     EXPECT_FALSE(IsWindow(mood));
   }
   EXPECT_THAT(skype.commands, IsEmpty());
   EXPECT_THAT(host.dialogs, IsEmpty());
+}
+
+TEST_P(Dialogs, HostMayUnloadThePluginWhileAnErrorBoxIsUp) {
+  open("Send a message...");
+  boxes.whileOpen = [&] { host.shutDown(); };
+  enter("");
+  EXPECT_THAT(take(boxes.shown), ElementsAre(kNoLogin));
+  EXPECT_THAT(take(host.faults), ElementsAre("The library is still mapped"));
+  FreeLibrary(GetModuleHandleA("Quorvane.dll"));
+}
+
+TEST_P(Dialogs, ShowNoTextThatTheShippedFileLacks) {
+  Lines texts;
+  const auto read = [&] {
+    for (HWND window : host.dialogs) {
+      texts.push_back(windowText(window));
+      for (HWND child = GetTopWindow(window); child; child = GetWindow(child, GW_HWNDNEXT))
+        texts.push_back(windowText(child));
+    }
+  };
+  open("Change my local name...");
+  read();
+  openEveryDialog();
+  read();
+  EXPECT_THAT(texts, Not(Contains("Unknown Translation!")));
+  EXPECT_THAT(
+      texts, testing::IsSupersetOf({"Local name", "Your mood text:", "Mobile:", "Write a debug log",
+                                    "Annuler", "When I double click on 1 contact:"}));
 }
 
 TEST_P(Dialogs, InviteOffersOnlyWhoCanCome) {

@@ -90,15 +90,17 @@ MessageBoxes::MessageBoxes() {
 MessageBoxes::~MessageBoxes() { KillTimer(nullptr, timer_); }
 
 BOOL CALLBACK MessageBoxes::answerIfBox(HWND window, LPARAM) {
+  constexpr ATOM kDialogClass = 0x8002;
   constexpr int kTextControl = 0xFFFF;
   const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-  const bool isDialog = MAKEINTATOM(GetClassWord(window, GCW_ATOM)) == WC_DIALOG;
+  const bool isDialog = GetClassWord(window, GCW_ATOM) == kDialogClass;
   if (!isDialog || module == GetModuleHandleA("Quorvane.dll") || !IsWindowVisible(window))
     return TRUE;
 
   instance->shown.push_back(windowText(window) + ": " + controlText(window, kTextControl));
+  if (instance->whileOpen) instance->whileOpen();
   const bool asks = IsWindowVisible(GetDlgItem(window, IDYES));
-  const int answer = instance->saysYes ? IDYES : IDNO;
+  const WPARAM answer = instance->saysYes ? IDYES : IDNO;
   SendMessageA(window, WM_COMMAND, asks ? answer : IDOK, 0);
   return TRUE;
 }
@@ -141,6 +143,20 @@ void BothTimings::logIn(const Lines& changedSettings) {
   host.events.clear();
   host.console.clear();
   skype.commands.clear();
+}
+
+void BothTimings::openEveryDialog() {
+  for (const char* item : {"Send a message...", "Call a name or number...", "View profile",
+                           "Change my mood text..."}) {
+    MenuView(host.accountMenu).choose(item);
+  }
+  host.press("bob", "toolbar-add");
+  host.press("bob", "toolbar-invite");
+  prefsPageRecord preferences{.action = 1, .section = "Quorvane", .parent = frame.handle()};
+  host.call("prefsShow", &preferences);
+  contactWizardRecord wizard{.show = 1, .parent = frame.handle()};
+  host.medium("medium_contactWizardShow", &wizard);
+  ASSERT_EQ(host.dialogs.size(), 8U);
 }
 
 void PrintTo(Timing timing, std::ostream* out) {

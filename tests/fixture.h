@@ -50,6 +50,7 @@ class MessageBoxes {
 
   Lines shown;  // "caption: text"
   bool saysYes = false;
+  std::function<void()> whileOpen;
 
  private:
   static BOOL CALLBACK answerIfBox(HWND window, LPARAM);
@@ -83,6 +84,10 @@ class BothTimings : public Plugin, public testing::WithParamInterface<Timing> {
 
   // Starts the plug-in and forgets the events and commands of the log-in.
   void logIn(const Lines& changedSettings = {});
+
+  void openEveryDialog();
+
+  Window frame{"HostFrame"};  // The parent of the two pages.
 };
 
 // The same, already logged in with the default settings.

@@ -46,6 +46,9 @@ TEST_P(GroupChat, MemberWhoLeavesIsAnnouncedOnce) {
   skype.notify("CHATMESSAGES " + id);
   EXPECT_THAT(window.lines, ElementsAre("* alice has left the chat"));
   EXPECT_THAT(window.nicks, ElementsAre(Key("bob"), Key("me")));
+
+  skype.report("CHAT", kGroup, "MEMBERS", "bob me alice");
+  EXPECT_TRUE(window.nicks.contains("alice"));
 }
 
 TEST_P(GroupChat, NeverGetsAPrivateLine) {
@@ -62,8 +65,10 @@ TEST_P(GroupChat, NeverGetsAPrivateLine) {
   join();
   skype.receive(kBobsChat, "bob", "Psst");
   EXPECT_EQ(privateLine(), "CHATMESSAGE #me/$bob;1 Secret");
-  skype.report("CHAT", kBobsChat, "STATUS", "MULTI_SUBSCRIBED");
-  EXPECT_EQ(privateLine(), "MESSAGE bob Secret");
+  for (const char* status : {"UNSUBSCRIBED", "MULTI_SUBSCRIBED"}) {
+    skype.report("CHAT", kBobsChat, "STATUS", status);
+    EXPECT_EQ(privateLine(), "MESSAGE bob Secret");
+  }
 }
 
 TEST_P(GroupChat, IsCalledAsAWholeAndLeftWithItsWindow) {

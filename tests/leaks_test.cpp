@@ -27,20 +27,6 @@ int countWindows() {
 
 class Leaks : public BothTimings {
  protected:
-  void openEveryDialog() {
-    for (const char* item : {"Send a message...", "Call a name or number...", "View profile",
-                             "Change my mood text..."}) {
-      MenuView(host.accountMenu).choose(item);
-    }
-    host.press("bob", "toolbar-add");
-    host.press("bob", "toolbar-invite");
-    prefsPageRecord preferences{.action = 1, .section = "Quorvane", .parent = frame.handle()};
-    host.call("prefsShow", &preferences);
-    contactWizardRecord wizard{.show = 1, .parent = frame.handle()};
-    host.medium("medium_contactWizardShow", &wizard);
-    ASSERT_EQ(host.dialogs.size(), 8U);
-  }
-
   // Ends with the handshake's timer pending.
   void liveOnce(bool hostSkipsStop) {
     logIn();
@@ -55,8 +41,6 @@ class Leaks : public BothTimings {
     EXPECT_FALSE(GetWindow(frame.handle(), GW_CHILD));
     EXPECT_FALSE(GetClipboardFormatNameA(windowClass, className, sizeof(className)));
   }
-
-  Window frame{"HostFrame"};
 };
 UNDER_BOTH_TIMINGS(Leaks);
 

@@ -1,38 +1,27 @@
 #include "tests/fixture.h"
+#include "tests/image.h"
 
 namespace quorvane::standin {
 namespace {
 
 // The DLL as a file: what it offers, what it needs, and what it says of itself.
-class Library : public Plugin {
- protected:
-  void SetUp() override { host.call("initialLoad"); }
-
-  template <typename T>
-  const T* at(DWORD offset) const {
-    return reinterpret_cast<const T*>(reinterpret_cast<const char*>(host.library()) + offset);
-  }
-
-  template <typename T>
-  const T* directory(int index) const {
-    const auto* headers = at<IMAGE_NT_HEADERS>(at<IMAGE_DOS_HEADER>(0)->e_lfanew);
-    return at<T>(headers->OptionalHeader.DataDirectory[index].VirtualAddress);
-  }
-};
+using Library = Plugin;
 
 TEST_F(Library, ExportsTwoFunctionsAndImportsOnlyWindows) {
-  const auto* exports = directory<IMAGE_EXPORT_DIRECTORY>(IMAGE_DIRECTORY_ENTRY_EXPORT);
+  host.load();
+  const Image image{host.library()};
+  const auto* exports = image.directory<IMAGE_EXPORT_DIRECTORY>(IMAGE_DIRECTORY_ENTRY_EXPORT);
   Lines names;
   for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
-    names.emplace_back(at<char>(at<DWORD>(exports->AddressOfNames)[i]));
+    names.emplace_back(image.at<char>(image.at<DWORD>(exports->AddressOfNames)[i]));
   }
   EXPECT_THAT(names, ElementsAre("plugin_main", "plugin_version"));
 
-  const auto* import = directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT);
+  const auto* import = image.directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT);
   for (; import->Name; ++import) {
     EXPECT_THAT((Lines{"ADVAPI32.dll", "GDI32.dll", "KERNEL32.dll", "msvcrt.dll", "RPCRT4.dll",
                        "SHELL32.dll", "USER32.dll"}),
-                Contains(at<char>(import->Name)));
+                Contains(image.at<char>(import->Name)));
   }
   EXPECT_EQ(GetProcAddress(host.library(), "plugin_version")(), 1);
 }

@@ -34,7 +34,7 @@ TEST_F(Lifecycle, RunsInItsOrderAlsoTwiceOver) {
   }
 }
 
-TEST_F(Lifecycle, SectionsGoIntoTheListWhoseIdTheHostWroteBack) {
+TEST_F(Lifecycle, SectionsGoIntoTheNewListAndAreRemovedBeforeIt) {
   loadAndStart();
   const int top = host.entries.begin()->first;
   std::vector<std::tuple<std::string, int, int, int, int, int>> entries;
@@ -46,6 +46,15 @@ TEST_F(Lifecycle, SectionsGoIntoTheListWhoseIdTheHostWroteBack) {
   EXPECT_THAT(entries, ElementsAre(std::tuple("My Skype", -1, -2, 0, 1, 1),
                                    std::tuple("Services", top, -2, 1, 0, 0),
                                    std::tuple("Calls", top, -2, 1, 0, 1)));
+
+  Lines removed;
+  host.intercept = [&](std::string_view event, void* record) {
+    if (event == "listRemoveEntry")
+      removed.push_back(host.entries.at(static_cast<ple*>(record)->listId).text);
+    return false;
+  };
+  host.stop();
+  EXPECT_THAT(removed, ElementsAre("Services", "Calls", "My Skype"));
 }
 
 TEST_F(Lifecycle, EventsOutOfTurnDoNothing) {

@@ -109,7 +109,7 @@ TEST_P(Messages, LoseTheirTagsAndNothingElse) {
 TEST_P(Messages, FromAWindowWithABlankInItsNameReachNobodyElse) {
   host.type("bob marsh", "Secret");
   EXPECT_THAT(skype.commands, IsEmpty());
-  EXPECT_THAT(host.windows["bob marsh"].lines, ElementsAre(HasSubstr("without spaces")));
+  EXPECT_THAT(host.windows["bob marsh"].lines, ElementsAre(HasSubstr("valid Skype name")));
 }
 
 TEST_P(Messages, WithoutATextAreOnlyAcknowledged) {

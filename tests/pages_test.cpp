@@ -38,7 +38,9 @@ TEST_F(Pages, PreferencesAppearOnceInTheirOwnSection) {
   EXPECT_STREQ(showPreferences(1, "Other").title, "");
   EXPECT_THAT(host.dialogs, IsEmpty());
 
-  EXPECT_STREQ(showPreferences().title, "Quorvane Prefs");
+  const prefsPageRecord shown = showPreferences();
+  EXPECT_STREQ(shown.title, "Quorvane Prefs");
+  EXPECT_STREQ(shown.heading, "Choose how Trillian works with Skype.");
   HWND page = dialog();
   POINT corner{};
   MapWindowPoints(page, frame->handle(), &corner, 1);
@@ -95,7 +97,7 @@ TEST_F(Pages, DoubleClickChoiceHoldsWhenBothItemsReadAlike) {
   EXPECT_EQ(readFile(kSettingsFile), settingsWith());
 
   const LRESULT selected = SendDlgItemMessageA(dialog(), IDC_CHOICE, CB_GETCURSEL, 0, 0);
-  SendDlgItemMessageA(dialog(), IDC_CHOICE, CB_SETCURSEL, 1 - selected, 0);
+  SendDlgItemMessageA(dialog(), IDC_CHOICE, CB_SETCURSEL, selected == 0 ? 1 : 0, 0);
   pressInPreferences(kPrefsOk);
   EXPECT_EQ(readFile(kSettingsFile), settingsWith({"onDoubleClick CALL"}));
   EXPECT_THAT(host.dialogs, IsEmpty());
@@ -120,7 +122,7 @@ TEST_F(Pages, WizardAddsWhoeverIsNotInTheList) {
 
   for (const char* login : {"", "john smith", " john ", "john"}) add(login);
   EXPECT_THAT(take(boxes.shown),
-              ElementsAre(HasSubstr("without spaces"), HasSubstr("without spaces"),
+              ElementsAre(HasSubstr("valid Skype name"), HasSubstr("valid Skype name"),
                           HasSubstr("already in your list")));
   skype.report("USER", "john", "BUDDYSTATUS", "1");
   add("john");

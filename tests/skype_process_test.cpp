@@ -1,8 +1,29 @@
 #include "standins/remote_skype.h"
 #include "tests/fixture.h"
+#include "tests/image.h"
 
 namespace quorvane::standin {
 namespace {
+
+Lines shellCalls;
+
+HINSTANCE WINAPI noteShellCall(HWND, const char* verb, const char* file, const char* parameters,
+                               const char*, int showMode) {
+  shellCalls.push_back(std::string(verb) + " " + file + " " + parameters + " " +
+                       std::to_string(showMode));
+  return nullptr;
+}
+
+// ShellExecuteA is all that the library imports from the shell.
+void divertShell(HMODULE library) {
+  const Image image{library};
+  const auto* import = image.directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT);
+  while (textOf(image.at<char>(import->Name)) != "SHELL32.dll") ++import;
+  auto* slot = image.at<decltype(&noteShellCall)>(import->FirstThunk);
+  DWORD protection = 0;
+  ASSERT_TRUE(VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection));
+  *slot = noteShellCall;
+}
 
 class SkypeProcess : public Plugin {
  protected:
@@ -48,11 +69,18 @@ TEST_F(SkypeProcess, IsNotStartedWithoutAutoStart) {
   EXPECT_FALSE(FindWindowA(kSkypeControlClass, nullptr));
 }
 
-TEST_F(SkypeProcess, EmptyPathStartsNothing) {
-  loadAndStart({"popupOnSkypeStart FALSE"});
-  pumpFor(2 * kPastTheTimerMs);
+TEST_F(SkypeProcess, EmptyPathNeverReachesTheShell) {
+  for (const std::string path : {"", "C:\\Skype.exe"}) {
+    Host::setSkypePath(path);
+    writeFile(kSettingsFile, settingsWith({"popupOnSkypeStart FALSE"}));
+    host.load();
+    divertShell(host.library());
+    host.start();
+    pumpFor(kPastTheTimerMs);
+    host.shutDown();
+  }
+  EXPECT_THAT(take(shellCalls), ElementsAre("open C:\\Skype.exe /nosplash /minimized 2"));
   EXPECT_THAT(host.alerts, IsEmpty());
-  EXPECT_FALSE(FindWindowA("ExplorerWClass", nullptr));
 }
 
 TEST_F(SkypeProcess, KeepsRunningWhenTheConnectionIsRemoved) {
