@@ -140,6 +140,7 @@ void addCall(std::string_view callId) {
   if (!call) return;
 
   const std::string text = textCallList(call->getEntryText());
+  met* menuSkypeCall = createMenuEntry(getMenuCall(callId));
   call->setListID(sendToHost("listAddEntry", ple{.listId = pluginListId,
                                                  .parentId = callsListEntryId,
                                                  .placement = kPlacementBranch,
@@ -149,7 +150,7 @@ void addCall(std::string_view callId) {
                                                  .text = text.c_str(),
                                                  .tag = kListTag,
                                                  .data = keepText(callId),
-                                                 .menu = createMenuEntry(getMenuCall(callId)),
+                                                 .menu = menuSkypeCall,
                                                  .callback = callCallback}));
   addCallPartnerEntry(call->getListID(), call->getPartnerDispName());
 }
