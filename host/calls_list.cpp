@@ -128,8 +128,8 @@ int callCallback(int, int, const char* event, void* data, const void* callId) {
   return 0;
 }
 
-void addCallPartnerEntry(int callEntryId, const std::string& displayName) {
-  sendToHost("listAddEntry", leafEntry(callEntryId, displayName.c_str()));
+void addCallPartnerEntry(int callEntryId, std::string_view displayName) {
+  sendToHost("listAddEntry", leafEntry(callEntryId, keepText(displayName)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/host.h"
 #include "core/table.h"
+#include "core/text.h"
 #include "host/plugin_list.h"
 
 namespace quorvane {
@@ -22,8 +23,8 @@ int skypeOutEntryId = kNoId;
 
 int addEntry(std::string_view privilege) {
   const Privilege* known = findRow(kPrivileges, &Privilege::reported, privilege);
-  const std::string text(known ? known->shown : privilege);
-  return sendToHost("listAddEntry", leafEntry(optionsListEntryId, text.c_str()));
+  const char* text = keepText(known ? known->shown : privilege);
+  return sendToHost("listAddEntry", leafEntry(optionsListEntryId, text));
 }
 
 }  // namespace

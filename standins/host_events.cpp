@@ -111,6 +111,7 @@ class Host::Events {
     const int id = ++host.lastId_;
     host.keepsakes.keep(entry.menu);
     keep(entry.data);
+    keep(entry.tooltip);
     require((entry.flag7 == 1) == (entry.callback != nullptr), "An entry that nobody draws");
     host.entries[id] = {entry, entry.text, entry.tooltip};
     if (entry.listId != kNoId) return id;

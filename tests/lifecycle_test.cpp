@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "tests/fixture.h"
 
 namespace quorvane::standin {
@@ -70,6 +73,22 @@ TEST_F(Lifecycle, EventsOutOfTurnDoNothing) {
   EXPECT_THAT(host.events, IsEmpty());
   host.call("STOP");
   EXPECT_THAT(host.events, Contains("mediumRemove"));
+}
+
+TEST_F(Lifecycle, AnotherTrilliansWindowIsNotTakenForTheHosts) {
+  std::atomic<HWND> foreign = nullptr;
+  const std::jthread otherTrillian([&](const std::stop_token& stop) {
+    const Window window("trillian");
+    foreign = window.handle();
+    pumpUntil([&] { return stop.stop_requested(); }, INFINITE);
+  });
+  ASSERT_TRUE(pumpUntil([&] { return foreign != nullptr; }));
+  ASSERT_EQ(FindWindowA("trillian", nullptr), foreign);
+
+  skype.launch();
+  loadAndStart();
+  MenuView(host.accountMenu).choose("Send a message...");
+  EXPECT_EQ(GetWindow(dialog(), GW_OWNER), host.mainWindow->handle());
 }
 
 TEST_F(Lifecycle, LoadsWithoutDirectories) {
