@@ -36,11 +36,12 @@ constexpr std::string_view kLoginCommands[] = {
 std::string skypeOutBalance;
 std::string skypeOutCurrency;
 
-// Skype counts in hundredths: 123 is 1,23 and 5 is 0,05.
+// Skype counts in hundredths: 123 is 1,23 and -5 is -0,05.
 std::string withDecimalComma(std::string_view hundredths) {
   if (hundredths.empty()) return {};
   std::string amount(hundredths);
-  while (amount.size() < 3) amount.insert(0, 1, '0');
+  const size_t firstDigit = amount.starts_with('-') ? 1 : 0;
+  while (amount.size() - firstDigit < 3) amount.insert(firstDigit, 1, '0');
   return amount.insert(amount.size() - 2, 1, ',');
 }
 

@@ -25,7 +25,8 @@ TEST_P(OwnAccount, FollowsSkypesStatus) {
 
 TEST_P(OwnAccount, ShowsTheBalanceInHundredths) {
   const std::pair<std::string, std::string> cases[] = {
-      {"123", "1,23"}, {"50", "0,50"}, {"7", "0,07"}, {"", ""}, {std::string(32, '9'), ""}};
+      {"123", "1,23"},  {"50", "0,50"},    {"7", "0,07"}, {"-5", "-0,05"},
+      {"-42", "-0,42"}, {"-123", "-1,23"}, {"", ""},      {std::string(32, '9'), ""}};
   for (const auto& [reported, shown] : cases) {
     skype.notify("PROFILE PSTN_BALANCE " + reported);
     const ListEntry& entry = host.entries[host.entriesBelow("Services").at(0)];
