@@ -47,7 +47,7 @@ void QuorvaneChat::setMembers(std::string_view list) {
 
     debugLog("messageNicklistAdd %s", login);
     memberMap.emplace(login);
-    ++memberCount;
+    if (everMembers.emplace(login).second) ++memberCount;
     addToNickList(chatID, login);
   }
   debugLog("//QuorvaneChat::setMembers");

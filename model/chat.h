@@ -41,10 +41,11 @@ class QuorvaneChat {
 
   const std::string chatID;
   std::string topic;
-  int memberCount = 0;  // Of all who ever joined.
+  int memberCount = 0;  // Of all who ever joined; one who returns counts once.
   std::string type;
   bool groupWindowOpen = false;
   std::set<std::string, std::less<>> memberMap;
+  std::set<std::string, std::less<>> everMembers;
 };
 
 }  // namespace quorvane

@@ -71,6 +71,19 @@ TEST_P(GroupChat, NeverGetsAPrivateLine) {
   }
 }
 
+TEST_P(GroupChat, PartnerWhoLeavesAndReturnsIsStillTheOnlyOne) {
+  skype.receive(kBobsChat, "bob", "Bye");
+  skype.receive(kBobsChat, "bob", "", "LEFT");
+  skype.report("CHAT", kBobsChat, "MEMBERS", "me bob");
+  host.type("bob", "Welcome back");
+  EXPECT_EQ(skype.commands.back(), "CHATMESSAGE #me/$bob;1 Welcome back");
+
+  skype.receive(kBobsChat, "bob", "", "LEFT");
+  skype.report("CHAT", kBobsChat, "MEMBERS", "me alice");
+  host.type("alice", "Secret");
+  EXPECT_EQ(skype.commands.back(), "MESSAGE alice Secret");
+}
+
 TEST_P(GroupChat, IsCalledAsAWholeAndLeftWithItsWindow) {
   MenuView(join().actions).choose("Call");
   EXPECT_EQ(take(skype.commands).at(0), "CALL alice, bob");
