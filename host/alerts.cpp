@@ -11,7 +11,8 @@ namespace quorvane {
 namespace {
 
 int alertLinkCallback(int, int, const char* event, void*, const void* userData) {
-  if (textOf(event) == "alert_linkClick" && !textOf(userData).empty()) connectToSkype();
+  if (textOf(event) != "alert_linkClick") return 0;
+  if (!textOf(userData).empty() || isRefused()) connectToSkype();
   return 0;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-// A click on the alert's link looks for Skype again, unless `data` is empty.
+// A click on the alert's link looks for Skype again. With empty `data`, only after a refusal.
 void sample_util_tooltip(std::string_view type, std::string_view text, std::string_view data);
 
 // Tells of the state of Skype or of the link, in the translation of `key`.

@@ -7,6 +7,7 @@
 #include "skype/link.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "core/debug_log.h"
@@ -51,6 +52,9 @@ RenewalRation renewals;
 
 bool reconnectFlag = false;  // A failure has led to a discovery since the last log-in.
 bool discovering = false;    // A broadcast awaits its answer.
+bool attachIsDue = false;    // The latest discovery, however old, has led to no attach yet.
+
+std::optional<AttachStatus> discoveryAnswer;  // Skype's latest word since that discovery.
 
 void setTimer(TIMERPROC procedure) {
   // The host may have stopped the plug-in during a send.
@@ -62,11 +66,18 @@ void endHandshake() {
   discovering = false;
 }
 
+// The broadcast gives up on a busy window. This one waits in its queue, and the host does not wait.
+void repeatUnansweredDiscovery() {
+  if (discoveryAnswer) return;
+  SendNotifyMessageA(HWND_BROADCAST, discoverMessage, reinterpret_cast<WPARAM>(apiWindow), 0);
+}
+
 // Nobody has attached in time.
 void CALLBACK skypeStartTimerProc(HWND, UINT, UINT_PTR, DWORD) {
   endHandshake();
   // Forgotten only now, or every command of the burst that met the loss would raise an alert.
   if (!isSkypeRunning()) skypeWindow = nullptr;
+  repeatUnansweredDiscovery();
   if (attachEvent.isClear()) startSkypeIfAllowed();
 }
 
@@ -76,7 +87,8 @@ void discover(bool evenIfAttached) {
   if (apiWindow && (evenIfAttached || attachEvent.isClear())) {
     answeredEvent.reset();
     droppedWindow = nullptr;
-    discovering = true;
+    discovering = attachIsDue = true;
+    discoveryAnswer.reset();
     SendMessageTimeoutA(HWND_BROADCAST, discoverMessage, reinterpret_cast<WPARAM>(apiWindow), 0,
                         SMTO_ABORTIFHUNG, kBroadcastTimeoutMs, nullptr);
     if (discovering) setTimer(skypeStartTimerProc);
@@ -109,9 +121,11 @@ void CALLBACK attachCheckTimerProc(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void onAttached(HWND window) {
-  if (!discovering && !answeredEvent.isClear()) return;
+  // A Skype that was busy answers every discovery in its queue. One log-in is enough.
+  if (!attachIsDue && (window == skypeWindow || !answeredEvent.isClear())) return;
   skypeWindow = window;
-  discovering = false;
+  discovering = attachIsDue = false;
+  discoveryAnswer = AttachStatus::Attached;
   hangGuard.noteSignOfLife();
   attachEvent.set();
   answeredEvent.reset();
@@ -128,12 +142,15 @@ void onAttachStatus(AttachStatus status, HWND window) {
       askingWindow = nullptr;
       return onAttached(window);
     case AttachStatus::PendingAuthorization:
+      discoveryAnswer = status;
       askingWindow = window;
       return attachEvent.set();
     case AttachStatus::Refused:
+      discoveryAnswer = status;
       askingWindow = nullptr;
       return raiseStatusAlert("connectionRefused");
     case AttachStatus::NotAvailable:
+      discoveryAnswer = status;
       askingWindow = nullptr;
       if (window == skypeWindow) attachEvent.reset();  // So that its return is acted on.
       return raiseStatusAlert("skypeApiNotAvailable");
@@ -215,7 +232,13 @@ bool isAttached() { return skypeWindow != nullptr; }
 
 bool isSkypeRunning() { return IsWindow(skypeWindow); }
 
-void connectToSkype() { discover(/*evenIfAttached=*/false); }
+bool isRefused() { return discoveryAnswer == AttachStatus::Refused; }
+
+void connectToSkype() {
+  // After a renewal that came to nothing Skype still counts as attached, but the link is not alive.
+  const bool cameToNothing = attachIsDue && discoveryAnswer != AttachStatus::PendingAuthorization;
+  discover(/*evenIfAttached=*/cameToNothing || isRefused());
+}
 
 void reconnect() {
   reconnectFlag = true;
@@ -234,6 +257,7 @@ void disconnectToSkype() {
   debugLog("disconnectToSkype");
   endHandshake();
   answeredEvent.set();  // An attach that is still on its way comes too late.
+  attachIsDue = false;
   askingWindow = nullptr;
   droppedWindow = std::exchange(skypeWindow, nullptr);
   if (settings.skypeAutoStop) closeSkype(droppedWindow);
@@ -249,6 +273,7 @@ bool transmitToSkype(const std::string& command) {
   const bool taken = hangGuard.send(skypeWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(apiWindow),
                                     reinterpret_cast<LPARAM>(&data));
   if (hangGuard.sawHang()) {
+    if (discovering) repeatUnansweredDiscovery();  // The start timer will not get to it.
     endHandshake();
     setTimer(hangCheckTimerProc);
   }

@@ -19,7 +19,10 @@ bool isLinkOpen();
 bool isAttached();
 bool isSkypeRunning();
 
-// Looks for Skype, unless the link to it is alive.
+// Whether Skype's latest answer to being asked for access is no.
+bool isRefused();
+
+// Looks for Skype, unless the link to it is alive or Skype is asking its user.
 void connectToSkype();
 
 // Looks for Skype because the link has failed, though Skype's window may still be there.

@@ -29,7 +29,7 @@ class RemoteSkype {
   // How often Skype has received this command.
   int timesSeen(const std::string& command) const { return tell({"count", command}); }
 
-  // Ends the hang that the order "hang-at" has prepared.
+  // Ends the hang that the order "hang" or "hang-at" has brought about.
   void wake() const { SetEvent(wakeEvent_.get()); }
 
   bool responds() const { return SendMessageTimeoutA(control_, WM_NULL, 0, 0, 0, 200, nullptr); }

@@ -48,9 +48,11 @@ class Program {
     const std::string& verb = order.at(0);
     if (verb == "count") return std::ranges::count(skype_.commands, order.at(1));
     if (verb == "get-client") return reinterpret_cast<int>(skype_.client);
+    if (verb == "get-window") return reinterpret_cast<int>(skype_.window());
     if (verb == "launch") launch();
     if (verb == "answer-inside-send") skype_.timing = Timing::AnswersInsideSend;
     if (verb == "ignore-close") ignoresClose_ = true;
+    if (verb == "hang") hang();
     if (verb == "hang-at") hangAt(order.at(1));
     if (verb == "friend") skype_.addFriend(order.at(1), order.at(2), order.at(3));
     if (verb == "chat") skype_.addChat(order.at(1), order.at(2));
@@ -69,12 +71,16 @@ class Program {
     skype_.announce();
   }
 
+  static void hang() {
+    const KernelHandle wake(OpenEventA(SYNCHRONIZE, FALSE, kSkypeWakeEvent));
+    WaitForSingleObject(wake.get(), kLongestHangMs);
+  }
+
   // That command, and all that come during the hang, are lost.
   void hangAt(const std::string& command) {
     skype_.intercept = [command, armed = true](const std::string& received) mutable {
       if (received != command || !std::exchange(armed, false)) return false;
-      const KernelHandle wake(OpenEventA(SYNCHRONIZE, FALSE, kSkypeWakeEvent));
-      WaitForSingleObject(wake.get(), kLongestHangMs);
+      hang();
       return true;
     };
   }

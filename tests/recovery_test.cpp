@@ -100,6 +100,64 @@ TEST_P(Recovery, Error68RediscoversAsTheSettingsSay) {
   }
 }
 
+TEST_P(Recovery, UserCanAskAgainAfterAccessWasWithdrawn) {
+  const std::function<void()> waysToAsk[] = {
+      [&] { host.medium("accounts_connect"); },
+      [&] { Callback(host.alerts.back().link)("alert_linkClick"); },
+  };
+  for (const auto& ask : waysToAsk) {
+    logIn({"reconnectOnError68 FALSE"});
+    host.alerts.clear();
+    skype.discoveries = 0;
+    skype.attachStatus = 2;
+    skype.notify("ERROR 68 Access denied");
+    pumpFor(kPastTheTimerMs);
+    EXPECT_EQ(skype.discoveries, 1) << "A refusal is an answer";
+    ASSERT_EQ(host.alerts.size(), 1U);
+
+    for (int i = 0; i < 3; ++i) ask();
+    EXPECT_EQ(skype.discoveries, 4) << "The user is not rationed";
+
+    // Skype asks its user, who takes a while.
+    skype.attachStatus = 1;
+    ask();
+    skype.notify("ERROR 68 Access denied");
+    pumpFor(kPastTheTimerMs);
+    skype.attachStatus = 0;
+    skype.sendAttachStatus(0);
+    pump();
+    ask();
+    EXPECT_EQ(skype.discoveries, 5);
+    EXPECT_THAT(skype.commands, Contains("SEARCH FRIENDS").Times(1));
+    host.shutDown();
+  }
+}
+
+TEST_P(Recovery, ConnectAsksAgainWhateverFollowedTheRefusal) {
+  logIn({"reconnectOnError68 FALSE"});
+  skype.sendAttachStatus(2);
+  skype.conduct = Conduct::Denies;
+  for (const std::optional<LPARAM> answer : {std::optional<LPARAM>(3), {}, {2}}) {
+    skype.attachStatus = answer;
+    skype.discoveries = 0;
+    host.medium("accounts_connect");
+    host.medium("accounts_connect");
+    EXPECT_EQ(skype.discoveries, 2);
+  }
+}
+
+TEST_P(Recovery, UnansweredDiscoveryIsRepeatedOnceAndItsAnswerCanComeTooLate) {
+  skype.attachStatus.reset();
+  loadAndStart({"skypeAutoStart FALSE"});
+  pumpFor(3 * kPastTheTimerMs);
+  EXPECT_EQ(skype.discoveries, 2);
+  EXPECT_EQ(host.alerts.size(), 1U);
+
+  host.medium("medium_connectionRemove");
+  skype.sendAttachStatus(0);
+  EXPECT_THAT(skype.commands, IsEmpty());
+}
+
 TEST_P(Recovery, UnhelpfulSkypeCausesNoStorm) {
   for (const Conduct conduct : {Conduct::Denies, Conduct::Refuses, Conduct::StaysSilent}) {
     skype.conduct = conduct;
@@ -162,8 +220,25 @@ class Hang : public BothTimings {
     remote.tell({"chat", kBobsChat, "me bob"});
     remote.tell({"launch"});
     loadAndStart();
-    ASSERT_TRUE(
-        pumpUntil([&] { return std::ranges::count(host.console, "USER bob MOOD_TEXT ") == 1; }));
+    ASSERT_TRUE(awaitLogIns(1));
+  }
+
+  bool awaitLogIns(int count) {
+    return pumpUntil(
+        [&] { return std::ranges::count(host.console, "USER bob MOOD_TEXT ") >= count; });
+  }
+
+  void hangNow() {
+    remote.tell({"post-next"});
+    remote.tell({"hang"});
+    ASSERT_TRUE(pumpUntil([&] { return !remote.responds(); }));
+  }
+
+  void wakeAndExpectLogIns(int count) {
+    remote.wake();
+    ASSERT_TRUE(awaitLogIns(count));
+    pumpFor(kPastTheTimerMs);
+    EXPECT_EQ(remote.timesSeen("GET CONNSTATUS"), count);
   }
 
   RemoteSkype remote;
@@ -190,6 +265,36 @@ TEST_P(Hang, CostsOneWaitAndLosesNoReceivedMessage) {
   EXPECT_THAT(host.windows["bob"].lines, ElementsAre("Bob: Lunch?"));
   host.type("bob", "Yes");
   EXPECT_EQ(remote.timesSeen("CHATMESSAGE #me/$bob;1 Yes"), 1);
+}
+
+TEST_P(Hang, DuringTheDiscoveryEndsInOneLogIn) {
+  host.shutDown();
+  hangNow();
+  loadAndStart();
+  pumpFor(kPastTheTimerMs);
+  host.medium("accounts_connect");  // Skype will have two discoveries to answer.
+  pumpFor(kPastTheTimerMs);
+  host.alerts.clear();
+
+  wakeAndExpectLogIns(2);
+  EXPECT_THAT(host.alerts, IsEmpty());
+}
+
+TEST_P(Hang, DuringARenewalEndsInOneLogIn) {
+  const auto client = reinterpret_cast<HWND>(remote.tell({"get-client"}));
+  const auto window = reinterpret_cast<HWND>(remote.tell({"get-window"}));
+  hangNow();
+  sendText(client, window, "ERROR 68 Access denied");
+  sendText(client, window, "USERSTATUS AWAY");
+  pumpFor(kPastTheTimerMs);
+  wakeAndExpectLogIns(2);
+
+  // The last renewal of the ration, and a command meets the hang before the start timer fires.
+  hangNow();
+  sendText(client, window, "ERROR 68 Access denied");
+  host.type("bob", "Hello?");
+  wakeAndExpectLogIns(3);
+  EXPECT_THAT(host.alerts, IsEmpty());
 }
 
 TEST_P(Hang, IsNotSuspectedWhenTheHostItselfIsSlow) {
