@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/localization.h"
 #include "core/records/services.h"
+#include "host/call_ids.h"
 #include "skype/link.h"
 #include "skype/sender.h"
 
@@ -18,7 +19,7 @@ int alertLinkCallback(int, int, const char* event, void*, const void* userData) 
 
 int tooltipCallCallback(int, int, const char* event, void*, const void* callId) {
   debugLog("tooltipCallCallback");
-  if (textOf(event) != "alert_linkClick" || !callId) return 0;
+  if (textOf(event) != "alert_linkClick" || !callId || isRetiredCallId(callId)) return 0;
   debugLog("tooltipCallCallback");
   debugLog("%s", callId);
   debugLog("%s", callId);
@@ -27,18 +28,18 @@ int tooltipCallCallback(int, int, const char* event, void*, const void* callId) 
 }
 
 void raiseAlert(std::string_view type, std::string_view text, hostCallback callback,
-                std::string_view data) {
-  sendToHost("systraySetAlert", tooltip{.text = keepText(text),
-                                        .type = keepText(type),
-                                        .callback = callback,
-                                        .data = keepText(data)});
+                const char* keptData) {
+  sendToHost(
+      "systraySetAlert",
+      tooltip{
+          .text = keepText(text), .type = keepText(type), .callback = callback, .data = keptData});
 }
 
 }  // namespace
 
 void sample_util_tooltip(std::string_view type, std::string_view text, std::string_view data) {
   debugLog("sample_util_tooltip");
-  raiseAlert(type, text, alertLinkCallback, data);
+  raiseAlert(type, text, alertLinkCallback, keepText(data));
 }
 
 void raiseStatusAlert(std::string_view key) {
@@ -48,7 +49,7 @@ void raiseStatusAlert(std::string_view key) {
 void callToolTip(std::string_view text, std::string_view callId) {
   debugLog("callToolTip");
   debugLog("%s", callId);
-  raiseAlert("sample", text, tooltipCallCallback, callId);
+  raiseAlert("sample", text, tooltipCallCallback, keepCallId(callId));
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "core/localization.h"
+#include "host/call_ids.h"
 #include "host/call_search.h"
 #include "host/calls_list.h"
 #include "host/menu.h"
@@ -23,7 +24,9 @@ met* buildCallMenu(std::string_view callId) {
   const QuorvaneCall* call = callMap[callId];
   if (!call) return nullptr;
   const auto item = [&](std::string_view text, int id) {
-    return createMenuItem(text, callId, menuCallbackCallStatus, "", 0, id);
+    met* entry = createMenuItem(text, callId, menuCallbackCallStatus, "", 0, id);
+    entry->data = keepCallId(callId);
+    return entry;
   };
   const auto withHangUp = [&](met* first) {
     return chainMenu({first, item("Hang up", kMenuHangUp)});
@@ -73,9 +76,10 @@ int menuCallbackCallStatus(int, int, const char* event, void* data, const void* 
 
   const std::string_view name = textOf(event);
   auto* entry = static_cast<met*>(data);
+  if (name == "menu-open-finish") destroyMenu(entry);
+  if (isRetiredCallId(userData)) return 0;
   if (name == "menu-open") return menuResult(buildCallMenu(callId));
   if (name == "menu-select" && entry && userData) onCallItem(entry->id, callId);
-  if (name == "menu-open-finish") destroyMenu(entry);
   return 0;
 }
 
@@ -103,7 +107,8 @@ void clearEndedCalls() {
 }  // namespace
 
 met getMenuCall(std::string_view callId) {
-  return {.type = MenuType::OnDemand, .data = keepText(callId), .callback = menuCallbackCallStatus};
+  return {
+      .type = MenuType::OnDemand, .data = keepCallId(callId), .callback = menuCallbackCallStatus};
 }
 
 int menuCallbackSkypeCallSection(int, int, const char* event, void* data, const void*) {

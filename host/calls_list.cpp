@@ -7,6 +7,7 @@
 #include "core/host.h"
 #include "core/localization.h"
 #include "core/module.h"
+#include "host/call_ids.h"
 #include "host/call_menus.h"
 #include "host/menu.h"
 #include "host/plugin_list.h"
@@ -121,7 +122,7 @@ int callCallback(int, int, const char* event, void* data, const void* callId) {
   if (name == "list_getHeight") return kEntryHeight;
   if (!data) return 0;
 
-  const QuorvaneCall* call = callMap[textOf(callId)];
+  const QuorvaneCall* call = isRetiredCallId(callId) ? nullptr : callMap[textOf(callId)];
   if (name == "list_draw" && call) draw(*call, *static_cast<listDrawData*>(data));
   if (name == "list_mouseMove" && call) onMouseMove(*call, *static_cast<listPointData*>(data));
   if (name == "list_leftButtonDown") onClick(call, *static_cast<listPointData*>(data));
@@ -149,10 +150,13 @@ void addCall(std::string_view callId) {
                                                  .tooltip = keepText(call->getStatus()),
                                                  .text = text.c_str(),
                                                  .tag = kListTag,
-                                                 .data = keepText(callId),
+                                                 .data = keepCallId(callId),
                                                  .menu = menuSkypeCall,
                                                  .callback = callCallback}));
   addCallPartnerEntry(call->getListID(), call->getPartnerDispName());
+
+  // The account has changed meanwhile, perhaps before the host had the entry to clear.
+  if (callMap[callId] != call) removeCallEntry(call->getListID());
 }
 
 void updateCallEntry(int entryId, std::string_view text) {
@@ -163,5 +167,7 @@ void updateCallEntry(int entryId, std::string_view text) {
 }
 
 void removeCallEntry(int entryId) { sendToHost("listRemoveEntry", ple{.entryId = entryId}); }
+
+void clearCallsList() { sendToHost("listClearEntry", ple{.entryId = callsListEntryId}); }
 
 }  // namespace quorvane

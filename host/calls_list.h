@@ -10,5 +10,6 @@ void addCall(std::string_view callId);
 
 void updateCallEntry(int entryId, std::string_view text);
 void removeCallEntry(int entryId);
+void clearCallsList();
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "host/calls_list.h"
+#include "model/registries.h"
 #include "skype/call_notices.h"
 #include "skype/sender.h"
 
@@ -74,7 +75,8 @@ void QuorvaneCall::showStatus() const {
   updateCallEntry(listID, duration.empty()
                               ? getEntryText()
                               : format("%s - %s - %s", getPartnerDispName(), status, duration));
-  sendCallInformation(std::to_string(callID));
+  const std::string id = std::to_string(callID);
+  if (callMap[id] == this) sendCallInformation(id);  // The account may have changed meanwhile.
 }
 
 void QuorvaneCall::requestStatus(std::string_view word, std::string_view operation) const {

@@ -46,7 +46,7 @@ void QuorvaneMessage::setChatID(std::string_view chatName) {
   if (!chatID) debugLog("QuorvaneMessage::setChatID --> NULL");
   chatID = chatName;
   deliver();
-  QuorvaneChat::findOrCreate(chatName);
+  if (!isRetired()) QuorvaneChat::findOrCreate(chatName);
   debugLog("//QuorvaneMessage::setChatID");
 }
 
@@ -92,7 +92,10 @@ void QuorvaneMessage::requestParts() {
 
 void QuorvaneMessage::sendQueries() {
   listedAsMissed = false;
-  for (const std::string_view part : kParts) sendCommand("GET %s %s %s", kKind, id, part);
+  for (const std::string_view part : kParts) {
+    if (isRetired()) return;
+    sendCommand("GET %s %s %s", kKind, id, part);
+  }
   requesting = false;
 
   // The link may have failed and come back inside those sends. Only a status that is asked for
@@ -103,6 +106,9 @@ void QuorvaneMessage::sendQueries() {
 bool QuorvaneMessage::isComplete() const {
   return body && fromDispName && fromHandle && type && chatID && chatMap[*chatID];
 }
+
+// The account can change inside any send, and the id then names another message.
+bool QuorvaneMessage::isRetired() const { return messageMap[id] != this; }
 
 // The host hears of a message once. Skype is told each time, in case it did not hear before.
 void QuorvaneMessage::deliver() {
@@ -120,7 +126,7 @@ void QuorvaneMessage::deliver() {
       showDeparture(chat, sender);
     }
   }
-  if (acknowledged) sendCommand("SET %s %s SEEN", kKind, id);
+  if (acknowledged && !isRetired()) sendCommand("SET %s %s SEEN", kKind, id);
 }
 
 void QuorvaneMessage::showText(const char* chat, const char* sender) {

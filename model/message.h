@@ -30,6 +30,7 @@ class QuorvaneMessage {
   void requestParts();
   void sendQueries();
   bool isComplete() const;
+  bool isRetired() const;
   void deliver();
   void showText(const char* chat, const char* sender);
 

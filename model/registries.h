@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/call.h"
 #include "model/chat.h"
@@ -13,8 +14,8 @@
 
 namespace quorvane {
 
-// Entries are only ever added. That is what makes re-entrancy safe: a pointer to an object, and the
-// position of a walk, outlast whatever Skype reports in the middle of a send.
+// Neither an entry nor an object is ever destroyed. That is what makes re-entrancy safe: a pointer
+// to an object, and the position of a walk, outlast whatever Skype reports in the middle of a send.
 template <typename Object>
 class Registry {
  public:
@@ -26,6 +27,13 @@ class Registry {
   template <typename... Arguments>
   Object& add(std::string_view id, const Arguments&... arguments) {
     return *(entry(id) = std::make_unique<Object>(arguments...));
+  }
+
+  // Empties every entry. The objects live on, but no identifier leads to them any more.
+  void retireAll() {
+    for (auto& [id, object] : entries_) {
+      if (object) retired_.push_back(std::move(object));
+    }
   }
 
   // Walks go in the byte order of the identifiers: call 100 comes before call 99.
@@ -44,6 +52,7 @@ class Registry {
   }
 
   Entries entries_;
+  std::vector<std::unique_ptr<Object>> retired_;
   typename Entries::iterator latest_ = entries_.end();  // One event asks for one id many times.
 };
 

@@ -1,8 +1,12 @@
 // Notifications about the user's own account.
+#include <utility>
+
 #include "core/debug_log.h"
 #include "core/identity.h"
 #include "host/account.h"
 #include "host/alerts.h"
+#include "host/call_ids.h"
+#include "host/calls_list.h"
 #include "host/options_list.h"
 #include "model/registries.h"
 #include "skype/console.h"
@@ -33,6 +37,9 @@ constexpr std::string_view kLoginCommands[] = {
     "GET PROFILE MOOD_TEXT",
 };
 
+// Whose calls, chats and messages the registries hold. Like them, it outlasts "stop".
+std::string accountLogin;
+
 std::string skypeOutBalance;
 std::string skypeOutCurrency;
 
@@ -43,6 +50,18 @@ std::string withDecimalComma(std::string_view hundredths) {
   const size_t firstDigit = amount.starts_with('-') ? 1 : 0;
   while (amount.size() - firstDigit < 3) amount.insert(firstDigit, 1, '0');
   return amount.insert(amount.size() - 2, 1, ',');
+}
+
+// Skype numbers calls and messages per account, and each account has its own chats.
+void noteAccount(std::string_view login) {
+  if (login.empty() || login == accountLogin) return;
+  if (std::exchange(accountLogin, login).empty()) return;  // The first has no predecessor.
+
+  callMap.retireAll();
+  chatMap.retireAll();
+  messageMap.retireAll();
+  retireCallIds();
+  clearCallsList();
 }
 
 void goOffline() {
@@ -68,6 +87,7 @@ void parseMessageProtocol(std::string_view text) {
 
 void parseMessageCurrentUserHandle(std::string_view login) {
   identity.ownLogin = login;
+  noteAccount(trim(login));
   addConnection();
   enumerateStoredContacts();
   sendCommand("GET USER %s FULLNAME", identity.ownLogin);

@@ -106,6 +106,16 @@ std::string Skype::ring(const std::string& from, const std::string& type) {
   return id;
 }
 
+void Skype::switchAccount(const std::string& login) {
+  responses_.clear();
+  for (const char* kind : {"CHAT", "CALL", "CHATMESSAGE"}) objects[kind].clear();
+  lastId_ = kIdBase;
+  account["CURRENTUSERHANDLE"] = login;
+  notify("CONNSTATUS LOGGEDOUT");
+  notify("CURRENTUSERHANDLE " + login);
+  notify("CONNSTATUS ONLINE");
+}
+
 LRESULT Skype::sendAttachStatus(LPARAM status) const {
   return SendMessageA(client, attachMessage, reinterpret_cast<WPARAM>(window()), status);
 }

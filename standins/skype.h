@@ -46,6 +46,7 @@ class Skype {
   std::string receive(const std::string& chat, const std::string& from, const std::string& body,
                       const std::string& type = "SAID");
   std::string ring(const std::string& from, const std::string& type = "INCOMING_P2P");
+  void switchAccount(const std::string& login);  // It has no chats, and its ids start afresh.
   LRESULT sendAttachStatus(LPARAM status) const;
 
   Timing timing = Timing::AnswersLater;
@@ -89,9 +90,11 @@ class Skype {
   void answer(const std::string& text);
   void respond(std::function<void()> response);
 
+  static constexpr int kIdBase = 10;
+
   std::optional<Window> window_;
   std::deque<std::function<void()>> responses_;
-  int lastId_ = 10;
+  int lastId_ = kIdBase;
 };
 
 }  // namespace quorvane::standin

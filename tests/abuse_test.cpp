@@ -38,7 +38,6 @@ constexpr const char* kNotifications[] = {
     "CALL 3 DURATION 3725",
     "PROTOCOL 5",
     "USERSTATUS DND",
-    "CURRENTUSERHANDLE me",
     "PRIVILEGE SKYPEOUT TRUE",
     "PROFILE PSTN_BALANCE 1250",
     "PROFILE MOOD_TEXT Out",
@@ -46,6 +45,8 @@ constexpr const char* kNotifications[] = {
     "ERROR 70 Not allowed",
     "CONNSTATUS PAUSING",
 };
+
+constexpr const char* kLogins[] = {"CURRENTUSERHANDLE me", "CURRENTUSERHANDLE twin"};
 
 constexpr const char* kHostTexts[] = {
     nullptr,
@@ -78,8 +79,7 @@ class Abuse : public LoggedIn {
   const char* anyText() { return below(10) == 0 ? overlong.c_str() : anyOf(kHostTexts); }
 
   // A cut or a splice of real ones, or one with a character or a word where it does not belong.
-  std::string mangledNotification() {
-    std::string text = anyOf(kNotifications);
+  std::string mangled(std::string text) {
     for (size_t edits = below(4); edits > 0; --edits) {
       const size_t at = below(text.size() + 1);
       switch (below(7)) {
@@ -107,6 +107,12 @@ class Abuse : public LoggedIn {
       }
     }
     return text;
+  }
+
+  // Rare enough for messages and calls to be completed in between.
+  bool perhapsChangeAccount() {
+    if (below(500) == 0) skype.notify(mangled(anyOf(kLogins)));
+    return false;
   }
 
   template <typename Record>
@@ -169,8 +175,10 @@ UNDER_BOTH_TIMINGS(Abuse);
 
 TEST_P(Abuse, MangledTrafficAndBrokenRecordsLeaveThePluginWorking) {
   collectCallbacks();
+  skype.intercept = [&](const std::string&) { return perhapsChangeAccount(); };
+  host.intercept = [&](std::string_view, void*) { return perhapsChangeAccount(); };
   for (int round = 0; round < 1000; ++round) {
-    for (int i = 0; i < 200; ++i) skype.notify(mangledNotification());
+    for (int i = 0; i < 200; ++i) skype.notify(mangled(anyOf(kNotifications)));
     abuseMedium();
     abuseCallbacks();
     host.events.clear();
@@ -178,6 +186,8 @@ TEST_P(Abuse, MangledTrafficAndBrokenRecordsLeaveThePluginWorking) {
     skype.commands.clear();
   }
 
+  skype.intercept = nullptr;
+  host.intercept = nullptr;
   skype.addFriend("zoe", "Zoe", "ONLINE");
   skype.addChat("#me/$zoe;1", "me zoe");
   skype.notify("CURRENTUSERHANDLE me");
