@@ -273,9 +273,10 @@ bool transmitToSkype(const std::string& command) {
   const bool taken = hangGuard.send(skypeWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(apiWindow),
                                     reinterpret_cast<LPARAM>(&data));
   if (hangGuard.sawHang()) {
-    if (discovering) repeatUnansweredDiscovery();  // The start timer will not get to it.
+    const bool replacesStartTimer = discovering;
     endHandshake();
     setTimer(hangCheckTimerProc);
+    if (replacesStartTimer) repeatUnansweredDiscovery();
   }
   return taken;
 }
