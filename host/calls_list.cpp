@@ -156,7 +156,7 @@ void addCall(std::string_view callId) {
   addCallPartnerEntry(call->getListID(), call->getPartnerDispName());
 
   // The account has changed meanwhile, perhaps before the host had the entry to clear.
-  if (callMap[callId] != call) removeCallEntry(call->getListID());
+  if (!callMap.holds(callId, *call)) removeCallEntry(call->getListID());
 }
 
 void updateCallEntry(int entryId, std::string_view text) {

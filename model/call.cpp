@@ -76,7 +76,7 @@ void QuorvaneCall::showStatus() const {
                               ? getEntryText()
                               : format("%s - %s - %s", getPartnerDispName(), status, duration));
   const std::string id = std::to_string(callID);
-  if (callMap[id] == this) sendCallInformation(id);  // The account may have changed meanwhile.
+  if (callMap.holds(id, *this)) sendCallInformation(id);
 }
 
 void QuorvaneCall::requestStatus(std::string_view word, std::string_view operation) const {

@@ -107,8 +107,7 @@ bool QuorvaneMessage::isComplete() const {
   return body && fromDispName && fromHandle && type && chatID && chatMap[*chatID];
 }
 
-// The account can change inside any send, and the id then names another message.
-bool QuorvaneMessage::isRetired() const { return messageMap[id] != this; }
+bool QuorvaneMessage::isRetired() const { return !messageMap.holds(id, *this); }
 
 // The host hears of a message once. Skype is told each time, in case it did not hear before.
 void QuorvaneMessage::deliver() {

@@ -36,6 +36,9 @@ class Registry {
     }
   }
 
+  // False once the object is retired, which can happen inside any send.
+  bool holds(std::string_view id, const Object& object) { return (*this)[id] == &object; }
+
   // Walks go in the byte order of the identifiers: call 100 comes before call 99.
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }

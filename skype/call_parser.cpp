@@ -47,8 +47,8 @@ void listIfReady(QuorvaneCall& call, std::string_view id) {
   call.setListed(true);
   if (call.getType() == "INCOMING_P2P" && call.getStatus() == "RINGING") announce(call);
   // The account can change inside any of these steps, and the id then names another call.
-  if (callMap[id] == &call) addCall(id);
-  if (callMap[id] == &call) sendCommand("SET CALL %s SEEN", id);
+  if (callMap.holds(id, call)) addCall(id);
+  if (callMap.holds(id, call)) sendCommand("SET CALL %s SEEN", id);
 }
 
 }  // namespace
