@@ -16,6 +16,12 @@ class GroupChat : public LoggedIn {
     skype.commands.clear();
     return host.windows[kGroup];
   }
+
+  void inviteAliceFromBobsWindow() {
+    MenuView(host.windows["bob"].actions).choose("Invite a contact...");
+    SendDlgItemMessageA(dialog(), IDC_CHOICE, CB_SETCURSEL, 0, 0);
+    click(dialog(), IDOK);
+  }
 };
 UNDER_BOTH_TIMINGS(GroupChat);
 
@@ -78,6 +84,11 @@ TEST_P(GroupChat, PartnerWhoLeavesAndReturnsIsStillTheOnlyOne) {
   host.type("bob", "Welcome back");
   EXPECT_EQ(skype.commands.back(), "CHATMESSAGE #me/$bob;1 Welcome back");
 
+  skype.conduct = Conduct::StaysSilent;  // So that the chat does not become a group.
+  inviteAliceFromBobsWindow();
+  EXPECT_EQ(skype.commands.back(), "ALTER CHAT #me/$bob;1 addmembers alice");
+  skype.conduct = Conduct::Answers;
+
   skype.receive(kBobsChat, "bob", "", "LEFT");
   skype.report("CHAT", kBobsChat, "MEMBERS", "me alice");
   host.type("alice", "Secret");
@@ -96,9 +107,7 @@ TEST_P(GroupChat, IsCalledAsAWholeAndLeftWithItsWindow) {
 
 TEST_P(GroupChat, GrowsOutOfTheWindowThatInvites) {
   skype.receive(kBobsChat, "bob", "Ask Alice");
-  MenuView(host.windows["bob"].actions).choose("Invite a contact...");
-  SendDlgItemMessageA(dialog(), IDC_CHOICE, CB_SETCURSEL, 0, 0);
-  click(dialog(), IDOK);
+  inviteAliceFromBobsWindow();
 
   EXPECT_EQ(skype.commands.back(), "ALTER CHAT #me/$bob;1 addmembers alice");
   EXPECT_EQ(host.windows[kBobsChat].morphedFrom, "bob");

@@ -225,7 +225,7 @@ class Hang : public BothTimings {
 
   bool awaitLogIns(int count) {
     return pumpUntil(
-        [&] { return std::ranges::count(host.console, "USER bob MOOD_TEXT ") >= count; });
+        [&] { return std::ranges::count(host.console, "USER bob MOOD_TEXT ") == count; });
   }
 
   void hangNow() {

@@ -34,7 +34,7 @@ class SecondAccount : public LoggedIn {
       skype.intercept = nullptr;
       host.intercept = nullptr;
       if (stepsLeft > 0) {
-        EXPECT_GT(step, 10);
+        EXPECT_GT(step, 10) << "The action was cut short";
         return;
       }
       check();
